@@ -1,0 +1,29 @@
+#include "engine/Drawing.h"
+
+#include <QtMath>
+
+#include "engine/Stage.h"
+
+namespace {
+
+/// Keeps a drawing smooth when it is turned, enlarged a little or placed between pixels.
+constexpr double Oversampling = 2;
+
+} // namespace
+
+Drawing::Drawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(&Stage::Current(), &Stage::ViewScaleChanged, this, &Drawing::FitTexture);
+}
+
+void Drawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    FitTexture();
+}
+
+void Drawing::FitTexture() {
+    const double pixelsPerUnit = Stage::Current().Canvas()->mapRectToScene({0, 0, 1, 1}).width();
+    const QSizeF pixels = size() * std::max(pixelsPerUnit, std::min(1.0, pixelsPerUnit * Oversampling));
+    setTextureSize({qCeil(pixels.width()), qCeil(pixels.height())});
+    update();
+}

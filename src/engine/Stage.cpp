@@ -1,0 +1,91 @@
+#include "engine/Stage.h"
+
+#include <QScreen>
+
+#include "engine/Guard.h"
+#include "engine/Scene.h"
+
+namespace {
+
+double ScaleToFit(QSizeF content, QSizeF frame) {
+    return std::min(frame.width() / content.width(), frame.height() / content.height());
+}
+
+} // namespace
+
+void Stage::ConfigureQt() {
+    // The threaded render loop would bring an animation clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+Stage::Stage(Clock& clock, QSize screenSize) : loop(clock) {
+    engine.addImportPath(":/qml");
+    window.setColor(Qt::black);
+
+    screen->setSize(screenSize);
+    screen->setClip(true);
+    screen->setTransformOrigin(QQuickItem::TopLeft);
+
+    canvas->setScale(ScaleToFit(ReferenceSize, screenSize));
+    canvas->setSize(screen->size() / canvas->scale());
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+
+    connect(&window, &QWindow::widthChanged, this, &Stage::FitScreenIntoWindow);
+    connect(&window, &QWindow::heightChanged, this, &Stage::FitScreenIntoWindow);
+    window.resize(screenSize);
+    FitScreenIntoWindow();
+}
+
+// The items go first, while everything they may turn to is still there.
+Stage::~Stage() { qDeleteAll(canvas->childItems()); }
+
+void Stage::ShowScene(QQuickItem* root) {
+    if (scene) Scene::Destroy(scene);
+    scene = root;
+    root->setSize(canvas->size());
+    root->setParent(canvas);
+    root->setParentItem(canvas);
+    Scene::SendToBack(root);
+    Lifecycle::Current().Settle(root);
+}
+
+void Stage::KeepAcrossScenes(QQuickItem* item) {
+    item->setParent(canvas);
+    item->setParentItem(canvas);
+}
+
+double Stage::RefreshRate() const { return window.screen()->refreshRate(); }
+
+void Stage::SetSafeAreaInsets(QMarginsF insets) {
+    safeAreaInsets = insets;
+    emit SafeAreaChanged();
+}
+
+QPointF Stage::ToWorld(const QQuickItem* item, QPointF point) const {
+    const QPointF onScreen = screen->mapFromItem(item, point);
+    return {onScreen.x(), screen->height() - onScreen.y()};
+}
+
+QPointF Stage::FromWorld(const QQuickItem* item, QPointF worldPoint) const {
+    return screen->mapToItem(item, {worldPoint.x(), screen->height() - worldPoint.y()});
+}
+
+void Stage::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    input.CancelAllGestures();
+    loop.SetPaused(paused);
+    Guard::Run([paused] { OnApplicationPause.Raise(paused); });
+}
+
+void Stage::NotifyQuit() {
+    input.CancelAllGestures();
+    Guard::Run([] { OnApplicationQuit.Raise(); });
+}
+
+void Stage::FitScreenIntoWindow() {
+    if (window.size().isEmpty()) return;
+    screen->setScale(ScaleToFit(screen->size(), window.size()));
+    const QSizeF border = (QSizeF(window.size()) - screen->size() * screen->scale()) / 2;
+    screen->setPosition({border.width(), border.height()});
+    emit ViewScaleChanged();
+}
