@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Ambient.h"
+#include "platform/AnalyticsSink.h"
+#include "platform/AudioOutput.h"
+#include "platform/Consent.h"
+#include "platform/DeepLinks.h"
+#include "platform/Handset.h"
+#include "platform/HttpClient.h"
+#include "platform/Preferences.h"
+#include "platform/SaveStore.h"
+
+/// Everything outside the game that it talks to. Whoever starts the game fills it in first.
+struct PlatformServices : Ambient<PlatformServices> {
+    PlatformServices() = default;
+
+    std::unique_ptr<ISaveStore> saves;
+    std::unique_ptr<IPreferences> preferences;
+    std::unique_ptr<IHttpClient> http;
+    std::unique_ptr<IAnalyticsSink> analytics;
+    std::unique_ptr<IConsent> consent;
+    std::unique_ptr<IAudioOutput> audio;
+    std::unique_ptr<IHandset> handset;
+    DeepLinks deepLinks;
+
+    /// Answers 204 to whoever is really on the internet.
+    QUrl connectivityUrl{"https://connectivitycheck.gstatic.com/generate_204"};
+};

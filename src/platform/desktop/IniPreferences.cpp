@@ -1,0 +1,38 @@
+#include "platform/desktop/IniPreferences.h"
+
+#include <QSettings>
+
+#include "engine/Log.h"
+#include "platform/desktop/DamagedFiles.h"
+
+IniPreferences::IniPreferences(const QDir& folder) : path(folder.filePath("preferences.ini")) {
+    const QSettings file(path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
+    if (file.status() != QSettings::NoError) KeepDamagedFileAside(path);
+}
+
+bool IniPreferences::HasKey(const QString& key) const { return values.contains(key); }
+
+int IniPreferences::GetInt(const QString& key, int defaultValue) const {
+    bool isNumber = false;
+    const int value = values.value(key).toInt(&isNumber);
+    return isNumber ? value : defaultValue;
+}
+
+QString IniPreferences::GetString(const QString& key, const QString& defaultValue) const {
+    return values.value(key, defaultValue).toString();
+}
+
+void IniPreferences::SetInt(const QString& key, int value) { Store(key, value); }
+
+void IniPreferences::SetString(const QString& key, const QString& value) { Store(key, value); }
+
+void IniPreferences::Store(const QString& key, const QVariant& value) {
+    values.insert(key, value);
+
+    // All of them, so that this write also makes up for a failed one or a file that was kept aside.
+    QSettings file(path, QSettings::IniFormat);
+    for (const auto& [name, stored] : values.asKeyValueRange()) file.setValue(name, stored);
+    file.sync();
+    if (file.status() != QSettings::NoError) Log::Info("The preferences could not be written to " + path);
+}
