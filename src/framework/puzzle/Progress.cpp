@@ -1,0 +1,24 @@
+#include "framework/puzzle/Progress.h"
+
+#include "framework/save/Saves.h"
+
+using SavingData::Puzzles::LevelDataFilename;
+using SavingData::Puzzles::SolvedIndexKey;
+
+void LevelData::LoadData() {
+    Saves::Guarded(Saves::LoadFailed, [this] {
+        solvedIndex = Saves::Load<int>(LevelDataFilename(puzzleCategory), SolvedIndexKey);
+    });
+    solvedIndex = std::clamp(solvedIndex, 0, totalPuzzles);
+}
+
+void LevelData::PuzzleCompleted(int puzzleIndex) {
+    if (puzzleIndex != solvedIndex || IsCompleted()) return;
+    ++solvedIndex;
+    Saves::Guarded(Saves::SaveFailed,
+                   [this] { Saves::Save(LevelDataFilename(puzzleCategory), SolvedIndexKey, solvedIndex); });
+}
+
+void DailyPuzzleData::SaveData() const {
+    Saves::TrySave(SavingData::DailyPuzzle::PuzzlesFileName, puzzleKey, puzzleData, "Fail to save!");
+}
