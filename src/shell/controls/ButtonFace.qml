@@ -1,0 +1,24 @@
+import QtQuick
+import Pelloquin.Shell
+
+// The look of a wide button: filled with the theme colour, or only outlined.
+Item {
+    id: face
+
+    property alias text: label.text
+    property bool filled: true
+
+    anchors.fill: parent
+    implicitWidth: Style.contentWidth
+    implicitHeight: Style.buttonHeight
+
+    Surface { anchors.fill: parent; radius: height / 2; themed: true; visible: face.filled }
+    Outline { radius: height / 2; color: Style.greyedOut; thickness: 6; visible: !face.filled }
+    Label {
+        id: label
+        anchors { fill: parent; leftMargin: Style.gap; rightMargin: Style.gap }
+        size: Style.headingSize
+        weight: Font.Bold
+        color: face.filled ? Style.textOnTheme : Style.text
+    }
+}

@@ -1,0 +1,4 @@
+import Pelloquin.Shell
+
+// An action beside the main one.
+PrimaryButton { filled: false }

@@ -1,0 +1,36 @@
+import QtQuick
+import Pelloquin.Engine
+import Pelloquin.Shell
+
+AlertsManager {
+    anchors.fill: parent
+
+    alertTitleGroups: ({
+        NoInternetConnection: qsTrId("alert.noInternetConnection"),
+        AdsAreLoading: qsTrId("alert.adsAreLoading"),
+        ThankYou: qsTrId("alert.thankYou"),
+        HintLocked: qsTrId("alert.hintLocked"),
+        NoSpinsAvailable: qsTrId("alert.noSpinsAvailable"),
+        IssueReported: qsTrId("alert.issueReported"),
+        UsernameMissing: qsTrId("alert.usernameMissing"),
+        UsernameTooShort: qsTrId("alert.usernameTooShort"),
+        ProfileUpdated: qsTrId("alert.profileUpdated"),
+        RewardGranted: qsTrId("alert.rewardGranted")
+    })
+    alertDescriptionGroups: ({
+        PleaseTryAgain: qsTrId("alert.pleaseTryAgain"),
+        ComeBackInFewHours: qsTrId("alert.comeBackInFewHours"),
+        MinimumThreeCharacters: qsTrId("alert.minimumThreeCharacters")
+    })
+
+    SafeArea {
+        // Below the header, so that a reward does not hide the coins it adds to.
+        Item {
+            anchors { fill: parent; topMargin: Style.headerHeight - 60 }
+
+            Toast { alertType: AlertType.Success; icon: "check_circle" }
+            Toast { alertType: AlertType.Warning; icon: "warning" }
+            Toast { alertType: AlertType.Information; icon: "info" }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "shell/theme/ColorEngineUtils.h"
+
+#include "engine/Graphic.h"
+#include "engine/Scene.h"
+#include "engine/Tweens.h"
+#include "framework/AnimationData.h"
+#include "framework/utility/ColorExtensions.h"
+
+namespace {
+
+using AnimationData::Colors::Duration;
+constexpr Ease RecolorEase = AnimationData::Colors::Ease;
+constexpr char ColorKeys[] = "colorKeys";
+
+QColor WithAlpha(QColor color, int alpha) {
+    color.setAlpha(alpha);
+    return color;
+}
+
+void ChangeSolidColor(QQuickItem* element, const QColor& theme, bool withAnimation) {
+    const QColor own = Graphic::ColorOf(element);
+    const QColor target = own.alphaF() < 0.99 ? WithAlpha(theme, own.alpha()) : theme;
+    if (withAnimation) {
+        Tweens::Color(element, target, Duration, RecolorEase);
+    } else {
+        Graphic::SetColor(element, target);
+    }
+}
+
+void ChangeGradientColor(QQuickItem* element, const QColor& oldTheme, const QColor& theme,
+                         bool withAnimation) {
+    // A change that is still running is finished first, or its keys would not be known for the old theme's.
+    Tweens::CompleteById(element);
+
+    const QVariantList oldKeys = element->property(ColorKeys).toList();
+    const auto show = [=](double progress) {
+        QVariantList keys = oldKeys;
+        for (QVariant& key : keys) {
+            const auto color = key.value<QColor>();
+            if (!ColorExtensions::AreColorsEqual(color, oldTheme, 1000)) continue;
+            key = WithAlpha(Graphic::Mix(color, theme, progress), color.alpha());
+        }
+        element->setProperty(ColorKeys, keys);
+    };
+
+    if (withAnimation) {
+        Tweens::Value(element, 0, 1, Duration, RecolorEase, show).SetId(element);
+    } else {
+        show(1);
+    }
+}
+
+} // namespace
+
+void ColorEngineUtils::ChangeColorsInParent(QQuickItem* parentObject, QColor& currentColor,
+                                            bool withAnimation) {
+    const QColor theme = ThemeColor::MainColor();
+    if (ColorExtensions::AreColorsEqual(theme, currentColor)) return;
+
+    Scene::Walk(parentObject, [&](QQuickItem* element) {
+        if (!Graphic::HasTag(element, MainColorTag)) return;
+        if (element->property(ColorKeys).toList().isEmpty()) {
+            ChangeSolidColor(element, theme, withAnimation);
+        } else {
+            ChangeGradientColor(element, currentColor, theme, withAnimation);
+        }
+    });
+    currentColor = theme;
+}
