@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Stage.h"
+#include "framework/services/Localization.h"
+
+/// One run of the game, on whatever clock it is given. The `PlatformServices` must be filled in first.
+class Game {
+public:
+    Game(Clock& clock, QSize screenSize);
+
+    static QUrl SceneAddress(const QString& name);
+
+    /// Shows the first scene. The loading scene goes on from there by itself.
+    void Launch(const QUrl& scene = SceneAddress("LoadingScene"));
+
+    Stage stage;
+    Localization localization{stage.Engine()};
+};

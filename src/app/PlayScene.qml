@@ -1,0 +1,51 @@
+import QtQuick
+import Pelloquin.Framework
+import Pelloquin.Shell
+import Pelloquin.Pages
+
+// The main scene: every manager, page and service, from back to front.
+Item {
+    GameManager {}
+    BadgeManager {}
+    AnalyticsServices {}
+    ServicesInitializer { servicesOrder: [ServiceType.Advertising, ServiceType.Analytics, ServiceType.Notifications] }
+
+    AudioManager {
+        id: audioManager
+
+        Sound { soundName: SoundName.GeneralClick; clip: "qrc:/sounds/click.wav"; volume: 0.6 }
+        Sound { soundName: SoundName.Switch; clip: "qrc:/sounds/switch.wav"; volume: 0.6 }
+        Sound { soundName: SoundName.Key; clip: "qrc:/sounds/key.wav" }
+        Sound { soundName: SoundName.Alert; clip: "qrc:/sounds/alert.wav" }
+        Sound { soundName: SoundName.WinPage; clip: "qrc:/sounds/win.wav" }
+        Sound { soundName: SoundName.Roulette; clip: "qrc:/sounds/roulette.wav" }
+    }
+
+    NavigationManager {
+        id: navigationManager
+        anchors.fill: parent
+        sideNavigation: menu.navigation
+
+        WelcomePageView {}
+        HomePageView { navigation: navigationManager }
+        SettingsPageView { audio: audioManager }
+        ColorsPageView {}
+        InstructionsPageView {}
+    }
+
+    MainMenu { id: menu }
+
+    PopupManager {
+        anchors.fill: parent
+
+        PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
+    }
+
+    FullScreenManager {
+        anchors.fill: parent
+
+        GridlorePageView {}
+    }
+
+    Toasts {}
+}

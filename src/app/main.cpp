@@ -1,0 +1,43 @@
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLockFile>
+
+#include "app/Game.h"
+#include "app/LaunchOptions.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/SystemClock.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/DesktopWindow.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName("pelloquin");
+    QCoreApplication::setApplicationVersion(PELLOQUIN_VERSION);
+    const LaunchOptions options = LaunchOptions::Parse(argc, argv);
+    Log::WriteToStandardError();
+
+    // Only another game on the same folder is a reason to stop: a read-only folder can still be played on.
+    const QDir dataFolder(options.dataFolder);
+    dataFolder.mkpath(".");
+    QLockFile lock(dataFolder.filePath("pelloquin.lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
+        Log::Error("Pelloquin is already running on " + dataFolder.absolutePath() +
+                   ". Close it, or choose another folder with --data-dir.");
+        return EXIT_FAILURE;
+    }
+
+    Stage::ConfigureQt();
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(":/art/icon.svg"));
+
+    PlatformServices services;
+    ProvideDesktopServices(services, dataFolder);
+    SystemClock clock;
+    Game game(clock, options.screenSize);
+    if (!Guard::Run([&] { game.Launch(); })) return EXIT_FAILURE;
+
+    for (const QUrl& link : options.deepLinks) services.deepLinks.Open(link);
+    ShowOnDesktop(game.stage);
+    return QGuiApplication::exec();
+}

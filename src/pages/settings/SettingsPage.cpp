@@ -1,0 +1,13 @@
+#include "pages/settings/SettingsPage.h"
+
+#include "engine/Scene.h"
+#include "shell/widgets/CustomToggle.h"
+
+void SettingsPage::AwakeInit() {
+    QList<OptionDataSo*> switchedOptions;
+    for (CustomToggle* toggle : Scene::FindAll<CustomToggle>(this)) {
+        toggle->Initialise();
+        switchedOptions.append(toggle->OptionData());
+    }
+    LoadOptions(switchedOptions);
+}

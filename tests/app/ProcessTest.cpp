@@ -1,0 +1,67 @@
+#include <QProcess>
+
+#include "framework/save/SavingData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The real binary, off screen.
+class GameProcess : public QProcess {
+public:
+    explicit GameProcess(const QStringList& arguments) {
+        setProcessChannelMode(MergedChannels);
+        start(GAME_BINARY, arguments);
+    }
+
+    bool Says(const QByteArray& text) {
+        while (!(output += readAll()).contains(text)) {
+            if (!waitForReadyRead(60'000)) return (output += readAll()).contains(text);
+        }
+        return true;
+    }
+
+    int Finish() {
+        waitForFinished(60'000);
+        return exitStatus() == NormalExit && state() == NotRunning ? exitCode() : -1;
+    }
+
+private:
+    QByteArray output;
+};
+
+TEST(Process, ExplainsItselfAndRejectsBadOptions) {
+    const QTemporaryDir folder;
+    const struct {
+        QStringList arguments;
+        const char* says;
+        int exitCode;
+    } cases[] = {
+        {{"--help"}, "--data-dir <DIR>", 0},
+        {{"--version"}, "pelloquin 1.", 0},
+        {{"--colour"}, "Unknown option 'colour'", 1},
+        {{"--screen", "wide"}, "--screen needs a size", 1},
+        {{"--screen", "0x3040"}, "--screen needs a size", 1},
+        {{"stray"}, "neither an option nor a link", 1},
+    };
+    for (const auto& each : cases) {
+        GameProcess game(QStringList{"--data-dir", folder.path()} + each.arguments);
+        EXPECT_TRUE(game.Says(each.says)) << each.says;
+        EXPECT_EQ(game.Finish(), each.exitCode) << each.says;
+    }
+}
+
+TEST(Process, KeepsASecondInstanceOutAndSavesOnSigterm) {
+    const QTemporaryDir folder;
+    GameProcess first({"--data-dir", folder.path(), "--screen", "360x760"});
+    ASSERT_TRUE(first.Says("[info] Play scene loaded!"));
+
+    GameProcess second({"--data-dir", folder.path()});
+    EXPECT_TRUE(second.Says("already running"));
+    EXPECT_EQ(second.Finish(), 1);
+
+    first.terminate();
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_TRUE(QFile::exists(folder.filePath(SavingData::Puzzles::EndlessPuzzlesFilename)));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "gallery/Gallery.h"
+#include "shell/notices/AlertsManager.h"
+
+namespace {
+
+void TourLaunch(Gallery& game) {
+    game.Boot();
+    game.Wait(0.6);
+    game.Capture("loading");
+    game.Wait(2);
+    game.CapturePage(PageName::Welcome);
+    game.Tap("welcomeButton");
+    game.CapturePage(PageName::Home);
+}
+
+void TourMenu(Gallery& game) {
+    game.Tap("menuButton");
+    game.Capture("side-menu");
+    game.Tap("menuMoreGames");
+    game.Capture("overlay-Gridlore");
+    game.Tap("closeOverlay");
+
+    game.Tap("menuInstructions");
+    game.CapturePage(PageName::Instructions);
+    game.Tap("backArrow");
+
+    game.OpenFromMenu("menuColors");
+    game.CapturePage(PageName::Colors);
+    game.Tap("backArrow");
+}
+
+void TourSettings(Gallery& game) {
+    game.OpenFromMenu("menuSettings");
+    game.Tap("hapticsSwitch");
+    game.CapturePage(PageName::Settings);
+    game.Tap("divisionSignButton");
+    game.CapturePopup(Popup::DivisionSign);
+    game.Tap("closePopup");
+    game.Tap("backArrow");
+}
+
+void TourToast(Gallery& game) {
+    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 50);
+    game.Wait(0.1);
+    game.Capture("toast");
+    game.Wait(3);
+}
+
+} // namespace
+
+void TakeTour(Gallery& game) {
+    TourLaunch(game);
+    TourMenu(game);
+    TourSettings(game);
+    TourToast(game);
+}

@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "app/LaunchOptions.h"
+#include "engine/Guard.h"
+#include "gallery/Gallery.h"
+#include "support/TestApplication.h"
+
+int main(int argc, char* argv[]) {
+    const TestApplication application(argc, argv, TestApplication::Display::IfAvailable);
+    const QCommandLineOption screen("screen", "The size of the phone's screen in pixels.", "WxH",
+                                    "1440x3040");
+    const QCommandLineOption locale("locale", "The language.", "CODE", "en");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes a picture of every screen of the game.");
+    parser.addHelpOption();
+    parser.addOptions({screen, locale});
+    parser.addPositionalArgument("OUT_DIR", "Where the pictures go.");
+    parser.process(*qGuiApp);
+
+    const std::optional<QSize> screenSize = LaunchOptions::ParseScreenSize(parser.value(screen));
+    const bool isKnownLocale = Localization::AvailableLocales().contains(parser.value(locale));
+    if (parser.positionalArguments().size() != 1 || !screenSize || !isKnownLocale)
+        parser.showHelp(EXIT_FAILURE);
+
+    const QDir output(parser.positionalArguments().first());
+    output.mkpath(".");
+    Gallery game(output, *screenSize);
+    game.services.preferences->SetString(Localization::SelectedLocaleKey, parser.value(locale));
+    Guard::Run([&] { TakeTour(game); });
+
+    const QStringList problems = game.log.Problems();
+    for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+    return problems.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,50 @@
+#include "engine/SceneLoad.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Launch = GameTest;
+
+int FrameRate() { return FrameLoop::Current().TargetFrameRate(); }
+
+TEST_F(Launch, GoesFromTheLoadingSceneThroughTheWelcomeIntroToAStillHomePage) {
+    game.Boot();
+    game.Wait(0.25);
+    EXPECT_FALSE(game.IsShown("welcomeTitle"));
+    game.Wait(0.15);
+    EXPECT_EQ(game.log.Take("Play scene loaded!"), 1);
+    EXPECT_TRUE(game.IsShown("loadingSquares"));
+    EXPECT_FALSE(game.IsShown("welcomeButton"));
+
+    game.Wait(0.9);
+    EXPECT_FALSE(game.IsShown("loadingSquares"));
+    game.QuickTap("welcomeButton");
+    EXPECT_EQ(game.CurrentPage(), PageName::Welcome) << "the title is still moving";
+    EXPECT_EQ(FrameRate(), 60);
+
+    game.Wait(0.7);
+    EXPECT_EQ(game.CenterOf("welcomeTitle"), QPointF(720, 3040 - 550));
+    EXPECT_EQ(FrameRate(), 30);
+    EXPECT_EQ(game.TextOf("welcomeButton"), "Get started");
+    game.Tap("welcomeButton");
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    EXPECT_THAT(Reported("NewPage"), ElementsAre(QVariantMap{{"PageName", "Home"}}));
+    EXPECT_FALSE(game.clock.IsAlarmSet()) << "a still page needs no frames";
+
+    game.Quit();
+    game.Boot();
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("welcomeButton"), "Play");
+}
+
+TEST_F(Launch, ASceneThatCannotBeLoadedSaysWhyAndLeavesTheRunningOne) {
+    game.ShowScene(R"(Item { objectName: "running" })");
+    SceneLoad load(Game::SceneAddress("Missing"));
+    game.WaitUntil([&] { return load.IsDone(); });
+
+    EXPECT_TRUE(load.Error().contains("Missing.qml"));
+    EXPECT_THROW(load.Activate(), std::runtime_error);
+    EXPECT_TRUE(game.IsShown("running"));
+}
+
+} // namespace

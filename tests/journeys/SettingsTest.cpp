@@ -1,0 +1,107 @@
+#include "engine/Graphic.h"
+#include "framework/player/GameOptions.h"
+#include "framework/player/ThemeColor.h"
+#include "framework/save/SavingData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Settings = Journey;
+
+QList<Option> EnabledOptions() {
+    QList<Option> options = AllValuesOf<Option>();
+    options.removeIf(std::not_fn(GameOptions::IsOptionEnabled));
+    return options;
+}
+
+TEST_F(Settings, ASwitchFlipsOncePerAnimationAndIsSavedAtOnce) {
+    using enum Option;
+    EXPECT_THAT(EnabledOptions(), ElementsAre(Timer, Difficulty, Sound, Haptics, SkipConfirmation));
+    game.OpenFromMenu("menuSettings");
+    game.QuickTap("timerSwitch");
+    game.Wait(0.2);
+    game.Tap("timerSwitch");
+
+    game.Kill();
+    game.Launch();
+    EXPECT_THAT(EnabledOptions(), ElementsAre(Difficulty, Sound, Haptics, SkipConfirmation));
+}
+
+TEST_F(Settings, SoundAndHapticsFallSilentWithTheirSwitches) {
+    game.OpenFromMenu("menuSettings");
+    game.services.speaker.played.clear();
+    game.Tap("hapticsSwitch");
+    game.Tap("soundSwitch");
+    game.Tap("timerSwitch");
+    EXPECT_THAT(game.services.speaker.played, ElementsAre("switch"));
+    EXPECT_EQ(game.services.speaker.mixerVolume, -80);
+    EXPECT_EQ(game.services.phone.vibrations, 0);
+
+    game.Tap("hapticsSwitch");
+    EXPECT_EQ(game.services.phone.vibrations, 1);
+}
+
+TEST_F(Settings, TheDivisionSignAppliesAtTheTapAndSurvivesARestart) {
+    game.OpenFromMenu("menuSettings");
+    game.Tap("divisionSignButton");
+    game.Tap("sign÷");
+    EXPECT_EQ(GameOptions::WithDivisionSign("8/2/2"), "8÷2÷2");
+    game.Tap("saveDivisionSign");
+    EXPECT_FALSE(game.IsOpen(Popup::DivisionSign));
+
+    game.Restart();
+    GameOptions::Current().UpdateDivisionSign("%");
+    EXPECT_EQ(GameOptions::DivisionSign(), "÷");
+}
+
+TEST_F(Settings, AChosenColourReachesEveryThemedElementAlsoAfterARestart) {
+    const auto expectThemed = [](const QColor& theme) {
+        Scene::Walk(Scene::Root(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !Graphic::HasTag(item, "MainColor")) return;
+            EXPECT_EQ(Graphic::ColorOf(item).rgb(), theme.rgb()) << item->metaObject()->className();
+        });
+    };
+    const QColor coral(255, 122, 102);
+
+    game.OpenFromMenu("menuColors");
+    game.Tap("swatchCoral");
+    game.Tap("swatchCoral");
+    EXPECT_THAT(
+        Reported("ColorSelected"),
+        ElementsAre(QVariantMap{
+            {"ColorIndex", 6}, {"ColorType", "SystemColor"}, {"ColorHex", "RGBA(255, 122, 102, 255)"}}));
+    game.Tap("backArrow");
+    game.Tap("menuButton");
+    expectThemed(coral);
+
+    game.Restart();
+    game.OpenFromMenu("menuSettings");
+    game.Tap("divisionSignButton");
+    expectThemed(coral);
+}
+
+TEST_F(Settings, ASavedColourThatDoesNotExistFallsBack) {
+    const QByteArray twoColors =
+        R"([{"customColor":[1,1,1,255],"uniqueId":"a"},{"customColor":[2,2,2,255],"uniqueId":"b"}])";
+    const struct {
+        QByteArray type, index, customColors;
+        QColor expected;
+    } cases[] = {
+        {"SystemColor", "99", "[]", ThemeColor::DefaultColor},
+        {"SystemColor", "-1", "[]", ThemeColor::DefaultColor},
+        {"CustomColor", "1", "[]", ThemeColor::DefaultColor},
+        {"CustomColor", "0", twoColors, {1, 1, 1}},
+        {"CustomColor", "2", twoColors, {2, 2, 2}},
+        {"CustomColor", "-1", twoColors, {2, 2, 2}},
+    };
+    for (const auto& each : cases) {
+        game.WriteFile(SavingData::Colors::CustomColorsFilename,
+                       R"({"219837193":)" + each.customColors + "}");
+        game.WriteFile(SavingData::Colors::SelectionFilename,
+                       R"({"28917398173":)" + each.index + R"(,"298173913212":")" + each.type + R"("})");
+        game.Restart();
+        EXPECT_EQ(ThemeColor::MainColor(), each.expected) << (each.type + each.index).toStdString();
+    }
+}
+
+} // namespace

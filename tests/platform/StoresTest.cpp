@@ -1,0 +1,115 @@
+#include <sys/resource.h>
+
+#include <QJsonDocument>
+#include <csignal>
+
+#include "framework/save/Saves.h"
+#include "framework/utility/PreferencesExtensions.h"
+#include "platform/desktop/AnalyticsFile.h"
+#include "platform/desktop/IniPreferences.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Stores = GameTest;
+
+/// Lets no file grow beyond a few bytes for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{20, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Stores, ASaveFileIsOneJsonObjectAndKeysThatChangeTogetherCostOneWrite) {
+    Saves::Save("area/file", "kept", PuzzleDifficulty::Hard);
+    Saves::Save("area/file", {{"count", 3}, {"days", QList{1, 2}}, {"gone", true}});
+    Saves::DeleteKey("area/file", "gone");
+
+    EXPECT_EQ(game.services.store.writes, 2);
+    EXPECT_EQ(game.ReadFile("area/file"), R"({"count":3,"days":[1,2],"kept":"Hard"})");
+    EXPECT_TRUE(Saves::KeyExists("area/file", "count"));
+    EXPECT_FALSE(Saves::KeyExists("area/file", "gone"));
+    EXPECT_EQ(Saves::Load("area/other", "count", 7), 7);
+}
+
+TEST_F(Stores, AFullDiskLeavesTheOldFileWhole) {
+    Saves::Save("file", "key", QString("old"));
+    {
+        const FullDisk fullDisk;
+        Saves::GuardedAgainstFileErrors([] { Saves::Save("file", "key", QString(100, 'x')); });
+    }
+    EXPECT_EQ(game.log.Take("The file is open elsewhere or there was not enough storage space"), 1);
+    EXPECT_EQ(Saves::Load<QString>("file", "key"), "old");
+    EXPECT_THAT(QDir(game.folder.path()).entryList(QDir::Files), ElementsAre("file"));
+}
+
+TEST_F(Stores, ADamagedFileFailsToLoadAndIsKeptAsideByTheNextWrite) {
+    for (const auto& [damage, aside] :
+         {std::pair{R"({"key":4)", "file.damaged"}, {"[4]", "file.damaged-2"}}) {
+        game.WriteFile("file", damage);
+        int value = 9;
+        Saves::TryLoad("file", "key", value, 0);
+        EXPECT_EQ(value, 9);
+        EXPECT_EQ(game.log.Take("Fail to load: "), 1);
+
+        Saves::Save("file", "key", 5);
+        EXPECT_EQ(Saves::Load<int>("file", "key"), 5);
+        EXPECT_EQ(game.ReadFile(aside), damage);
+    }
+}
+
+TEST_F(Stores, AValueOfTheWrongTypeIsAFailedLoad) {
+    game.WriteFile("file",
+                   R"({"text":"7","real":1.5,"huge":3000000000,"one":1,"name":"Tricky","mixed":[1,null]})");
+
+    EXPECT_THROW(Saves::Load<int>("file", "text"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<int>("file", "real"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<int>("file", "huge"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<bool>("file", "one"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<QString>("file", "one"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<PuzzleDifficulty>("file", "name"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<PuzzleDifficulty>("file", "one"), SaveFormatError);
+    EXPECT_THROW(Saves::Load<QList<int>>("file", "mixed"), SaveFormatError);
+    EXPECT_EQ(Saves::Load<qint64>("file", "huge"), 3'000'000'000);
+}
+
+TEST_F(Stores, PreferencesSurviveARestartAndADamagedFileIsKeptAside) {
+    PreferencesExtensions::SetBool("FirstTime", false);
+    Preferences().SetString("DivisionSign", "÷");
+    game.WriteFile("preferences.ini", game.ReadFile("preferences.ini") + "a broken line\n");
+
+    IniPreferences(game.folder.path()).SetInt("5-3-2025", 6);
+    const IniPreferences reopened(game.folder.path());
+    EXPECT_EQ(reopened.GetInt("FirstTime", 1), 0);
+    EXPECT_EQ(reopened.GetString("DivisionSign", "/"), "÷");
+    EXPECT_EQ(reopened.GetInt("DivisionSign", 4), 4);
+    EXPECT_EQ(reopened.GetInt("5-3-2025", 0), 6);
+    EXPECT_TRUE(game.ReadFile("preferences.ini.damaged").contains("a broken line"));
+}
+
+TEST_F(Stores, TheAnalyticsFileNeedsConsentAndStaysBoundedInWholeLines) {
+    AnalyticsFile sink(game.folder.path());
+    sink.SetCollectionEnabled(true);
+    sink.LogEvent("Refused", {});
+    EXPECT_EQ(game.ReadFile("analytics.jsonl"), "");
+
+    sink.SetConsent(AnalyticsConsent::AnalyticsStorage, true);
+    for (qint64 i = 0; i < 300; ++i) sink.LogEvent("Filler", {{"Text", QString(4000, 'x')}});
+    sink.LogEvent("Last", {{"Count", qint64{7}}});
+
+    const QByteArray content = game.ReadFile("analytics.jsonl");
+    const QByteArrayList lines = content.trimmed().split('\n');
+    EXPECT_LE(content.size(), AnalyticsFile::MaxBytes);
+    EXPECT_TRUE(QJsonDocument::fromJson(lines.first()).isObject());
+    EXPECT_EQ(lines.last(), R"({"event":"Last","parameters":{"Count":7}})");
+}
+
+} // namespace

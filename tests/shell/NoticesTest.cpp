@@ -1,0 +1,61 @@
+#include "shell/notices/AlertsManager.h"
+#include "shell/notices/BadgeManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Toasts = Journey;
+using Badges = GameTest;
+
+TEST_F(Toasts, OneShowsAtATimeUntilItHasRisenOrIsTapped) {
+    AlertsManager& alerts = AlertsManager::Instance();
+    alerts.ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 50);
+    EXPECT_EQ(game.TextOf("toastCoins"), "50");
+    EXPECT_FALSE(game.IsShown("toastDescription"));
+    EXPECT_EQ(game.services.speaker.played.last(), "alert");
+
+    game.Wait(2);
+    alerts.ShowAlert(AlertType::Success, AlertTitle::ThankYou);
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("toastTitle"), "Thank you!") << "the second showing starts the time again";
+    EXPECT_FALSE(game.IsShown("toastCoins"));
+
+    alerts.ShowAlert(AlertType::Warning, AlertTitle::UsernameTooShort,
+                     AlertDescription::MinimumThreeCharacters);
+    EXPECT_EQ(game.FindAll("toastTitle").size(), 1);
+    EXPECT_EQ(game.TextOf("toastDescription"), "Use at least three characters.");
+    game.Wait(2.85);
+    EXPECT_FALSE(game.IsShown("toastTitle"));
+
+    for (AlertTitle title : AllValuesOf<AlertTitle>()) alerts.ShowAlert(AlertType::Information, title);
+    game.Tap("toastTitle");
+    EXPECT_FALSE(game.IsShown("toastTitle"));
+}
+
+TEST_F(Badges, TheMenuButtonSumsTheMenuAndBackArrowsSumEverything) {
+    game.ShowScene(R"(
+        BadgeManager {}
+        Badge { objectName: "spins"; badgeName: BadgeName.Roulette; badgePlace: BadgePlace.SideNavigation }
+        Badge { objectName: "daily"; badgeName: BadgeName.DailyPuzzle; badgePlace: BadgePlace.HomePage }
+        Badge { objectName: "menu"; badgeName: BadgeName.Hamburger; badgePlace: BadgePlace.Hamburger }
+        Badge { objectName: "back"; badgeName: BadgeName.BackArrow; badgePlace: BadgePlace.BackArrow })");
+    const auto counts = [this] {
+        QStringList shown;
+        for (const char* name : {"spins", "daily", "menu", "back"})
+            shown << (game.IsShown(name) ? game.TextOf(name) : "-");
+        return shown.join(' ');
+    };
+    BadgeManager& badges = BadgeManager::Instance();
+
+    badges.IncreaseNotifications(BadgeName::Roulette, 3);
+    badges.IncreaseNotifications(BadgeName::DailyPuzzle, 1);
+    EXPECT_EQ(counts(), "3 1 3 4");
+    badges.DecreaseNotifications(BadgeName::DailyPuzzle, 1);
+    badges.DecreaseNotifications(BadgeName::DailyPuzzle, 1);
+    EXPECT_EQ(counts(), "3 - 3 3");
+    badges.DecreaseNotifications(BadgeName::Roulette, 3);
+    EXPECT_EQ(counts(), "- - - -");
+    EXPECT_THROW(badges.IncreaseNotifications(BadgeName::Ranking, 1), std::out_of_range);
+}
+
+} // namespace

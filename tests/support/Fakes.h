@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDir>
+#include <QTimer>
+#include <QVariantMap>
+
+#include "platform/PlatformServices.h"
+#include "platform/desktop/JsonSaveStore.h"
+
+/// The real store, which counts its writes and can be told to fail them.
+struct FlakySaveStore : JsonSaveStore {
+    using JsonSaveStore::JsonSaveStore;
+
+    void Write(const QString& file, const QJsonObject& values) override {
+        ++writes;
+        if (failWrites) throw SaveIoError("the disk is full");
+        JsonSaveStore::Write(file, values);
+    }
+
+    int writes = 0;
+    bool failWrites = false;
+};
+
+/// Answers each address from a table, and 404 for the rest.
+struct FakeHttp : IHttpClient {
+    bool IsNetworkReachable() override { return isReachable; }
+
+    void Send(const HttpRequest& request, QObject* owner, OnReply onReply) override {
+        const HttpReply reply = replies.value(request.url, {.status = 404, .error = "Not found"});
+        QMetaObject::invokeMethod(owner, std::bind_front(onReply, reply), Qt::QueuedConnection);
+    }
+
+    bool isReachable = true;
+    QMap<QUrl, HttpReply> replies;
+};
+
+struct FakeAnalytics : IAnalyticsSink {
+    void CheckDependencies(QObject*, std::function<void(const QString&)> onChecked) override {
+        onChecked(problem);
+    }
+    void SetConsent(AnalyticsConsent kind, bool granted) override { consents[kind] = granted; }
+    void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
+    void ReportFatalError(const QString& message) override { fatalErrors.append(message); }
+
+    void LogEvent(const QString& name, const QList<AnalyticsParameter>& parameters) override {
+        QVariantMap values;
+        for (const AnalyticsParameter& each : parameters)
+            values[each.name] = QVariant::fromStdVariant(each.value);
+        events[name].append(values);
+    }
+
+    QString problem;
+    QMap<AnalyticsConsent, bool> consents;
+    bool isCollecting = false;
+    QStringList fatalErrors;
+    /// By event name, the parameters of each time that it was sent.
+    QMap<QString, QList<QVariantMap>> events;
+};
+
+struct FakeConsent : IConsent {
+    bool CanRequestAds() const override { return canRequestAds; }
+
+    bool canRequestAds = true;
+};
+
+struct FakeAudio : IAudioOutput {
+    void Load(const QUrl& clip, double) override {
+        if (!QFile::exists(':' + clip.path()))
+            throw std::runtime_error("No clip " + clip.path().toStdString());
+    }
+    void Play(const QUrl& clip) override { played.append(QFileInfo(clip.path()).baseName()); }
+    void Stop(const QUrl& clip) override { stopped.append(QFileInfo(clip.path()).baseName()); }
+    void SetMixerVolume(double decibels) override { mixerVolume = decibels; }
+
+    QStringList played;
+    QStringList stopped;
+    double mixerVolume = 0;
+};
+
+struct FakeHandset : IHandset {
+    void PlayEmphasis(double, double) override { ++vibrations; }
+    void KeepScreenAwake(bool awake) override { isScreenKeptAwake = awake; }
+
+    int vibrations = 0;
+    bool isScreenKeptAwake = false;
+};
+
+/// Real files in a folder of the test's, and fakes for everything else.
+struct FakeServices : PlatformServices {
+    explicit FakeServices(const QDir& folder) : store(Install<FlakySaveStore>(saves, folder)) {}
+
+    template <class Fake, class Interface, class... Args>
+    static Fake& Install(std::unique_ptr<Interface>& service, const Args&... args) {
+        service = std::make_unique<Fake>(args...);
+        return static_cast<Fake&>(*service);
+    }
+
+    FlakySaveStore& store;
+    FakeHttp& web = Install<FakeHttp>(http);
+    FakeAnalytics& reports = Install<FakeAnalytics>(analytics);
+    FakeConsent& consentModule = Install<FakeConsent>(consent);
+    FakeAudio& speaker = Install<FakeAudio>(audio);
+    FakeHandset& phone = Install<FakeHandset>(handset);
+};

@@ -1,0 +1,228 @@
+#include "support/TestGame.h"
+
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtTest/qtesttouch.h>
+
+#include "engine/SceneLoad.h"
+#include "engine/SharedRandom.h"
+#include "platform/desktop/IniPreferences.h"
+#include "shell/InputGuard.h"
+
+namespace {
+
+constexpr Seconds FrameTime = 1.0 / 60;
+
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+bool IsOnScreen(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    const QPointF center = TestGame::CenterOf(item);
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !Scene::WorldRect(above).contains(center)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TestGame::TestGame(QSize screenSize) : screenSize(screenSize) {
+    SharedRandom::Seed(1);
+    services.preferences = std::make_unique<IniPreferences>(folder.path());
+    services.web.replies[services.connectivityUrl] = {.status = 204};
+}
+
+TestGame::~TestGame() { Kill(); }
+
+void TestGame::Boot() {
+    Open();
+    game->Launch();
+    StepFrame();
+}
+
+void TestGame::Launch() {
+    Boot();
+    WaitUntil([this] { return IsShown("welcomeButton"); });
+    Wait(ReactionTime);
+    Tap("welcomeButton");
+}
+
+void TestGame::ShowScene(const QString& children) {
+    Open();
+    const QString imports =
+        "import QtQuick; import Pelloquin.Engine; import Pelloquin.Framework; import Pelloquin.Shell\n";
+    QQmlComponent scene(&game->stage.Engine());
+    scene.setData((imports + "Item {\n" + children + "\n}").toUtf8(), QUrl("qrc:/TestScene.qml"));
+    auto* root = qobject_cast<QQuickItem*>(scene.create());
+    if (!root) throw std::runtime_error(scene.errorString().toStdString());
+    game->stage.ShowScene(root);
+    Wait(FrameTime);
+}
+
+void TestGame::Quit() {
+    game->stage.NotifyQuit();
+    Kill();
+}
+
+void TestGame::Kill() {
+    if (game && !touches.isEmpty()) Touch({});
+    game.reset();
+}
+
+void TestGame::Restart() {
+    Quit();
+    Launch();
+}
+
+void TestGame::Wait(Seconds duration) {
+    const Seconds end = clock.Elapsed() + duration;
+    do {
+        Digest();
+    } while (clock.AdvanceToAlarm(end));
+}
+
+void TestGame::WaitUntil(const std::function<bool()>& condition, Seconds limit) {
+    const Seconds end = clock.Elapsed() + limit;
+    while (!condition()) {
+        if (clock.Elapsed() > end) {
+            throw std::runtime_error("Waited in vain. " + log.Problems().join('\n').toStdString());
+        }
+        Wait(FrameTime);
+    }
+}
+
+void TestGame::StepFrame() {
+    if (clock.IsAlarmSet()) clock.AdvanceToAlarm(Forever);
+    Digest();
+}
+
+void TestGame::Press(QPointF position) { SendMouse(QEvent::MouseButtonPress, position); }
+
+void TestGame::MoveTo(QPointF position) { SendMouse(QEvent::MouseMove, position); }
+
+void TestGame::GlideTo(QPointF position) {
+    constexpr int Steps = 12;
+    const QPointF start = mousePosition;
+    for (int step = 1; step <= Steps; ++step) {
+        Wait(FrameTime);
+        MoveTo(start + (position - start) * step / Steps);
+    }
+}
+
+void TestGame::Release() { SendMouse(QEvent::MouseButtonRelease, mousePosition); }
+
+void TestGame::Tap(const QQuickItem* item) {
+    QuickTap(item);
+    Wait(ReactionTime);
+}
+
+void TestGame::Drag(QPointF from, QPointF to) {
+    Press(from);
+    GlideTo(to);
+    Release();
+    Wait(ReactionTime);
+}
+
+void TestGame::QuickTap(const QQuickItem* item) {
+    Press(CenterOf(item));
+    Release();
+}
+
+void TestGame::Touch(const QMap<int, QPointF>& fingers) {
+    const auto inWindow = [this](QPointF position) {
+        return game->stage.FromWorld(nullptr, position).toPoint();
+    };
+    QTest::QTouchEventSequence event = QTest::touchEvent(&game->stage.Window(), TouchScreen(), false);
+    for (const auto& [id, position] : touches.asKeyValueRange()) {
+        if (!fingers.contains(id)) event.release(id, inWindow(position));
+    }
+    for (const auto& [id, position] : fingers.asKeyValueRange()) {
+        touches.contains(id) ? event.move(id, inWindow(position)) : event.press(id, inWindow(position));
+    }
+    touches = fingers;
+    event.commit(false);
+    Digest();
+}
+
+void TestGame::CancelTouches() {
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QCoreApplication::sendEvent(&game->stage.Window(), &cancel);
+    if (!touches.isEmpty()) Touch({});
+}
+
+QList<QQuickItem*> TestGame::FindAll(const QString& name) const {
+    QList<QQuickItem*> found;
+    Scene::Walk(Scene::Root(), [&](QQuickItem* item) {
+        if (item->objectName() == name && IsOnScreen(item)) found.append(item);
+    });
+    return found;
+}
+
+QQuickItem* TestGame::Find(const QString& name) const {
+    const QList<QQuickItem*> found = FindAll(name);
+    if (!found.isEmpty()) return found.last();
+    throw std::runtime_error(
+        ("Nothing on screen is named " + name + ". " + log.Problems().join('\n')).toStdString());
+}
+
+QString TestGame::TextOf(QQuickItem* item) {
+    for (const QQuickItem* each : Scene::FindAll<QQuickItem>(item)) {
+        const QString text = each->property("text").toString();
+        const bool isIcon = each->property("name").toString() == text;
+        if (each->isVisible() && !isIcon) return text;
+    }
+    return {};
+}
+
+PageName TestGame::CurrentPage() const { return NavigationManager::Instance().CurrentPageName(); }
+
+bool TestGame::IsOpen(Popup popup) const { return PopupManager::Instance().IsPopupActive(popup); }
+
+QImage TestGame::Screenshot() { return game->stage.Window().grabWindow(); }
+
+void TestGame::OpenFromMenu(const QString& entry) {
+    Tap("menuButton");
+    Tap(entry);
+}
+
+void TestGame::WriteFile(const QString& file, const QByteArray& content) const {
+    QDir().mkpath(QFileInfo(DataPath(file)).path());
+    QFile target(DataPath(file));
+    if (!target.open(QIODevice::WriteOnly)) throw std::runtime_error("Cannot write " + file.toStdString());
+    target.write(content);
+}
+
+QByteArray TestGame::ReadFile(const QString& file) const {
+    QFile source(DataPath(file));
+    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+}
+
+void TestGame::Open() {
+    Kill();
+    services.preferences = std::make_unique<IniPreferences>(folder.path());
+    game.emplace(clock, screenSize);
+    game->stage.Window().setFlag(Qt::FramelessWindowHint);
+    game->stage.Window().create();
+}
+
+/// Does, in no time, what Qt does between frames. A window that is never shown lays nothing out by itself.
+void TestGame::Digest() {
+    QCoreApplication::processEvents();
+    if (!game) return;
+    while (SceneLoad::IsAnyRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QQuickWindowPrivate::get(&game->stage.Window())->polishItems();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestGame::SendMouse(QEvent::Type type, QPointF position) {
+    mousePosition = position;
+    const QPointF point = game->stage.FromWorld(nullptr, position);
+    QMouseEvent event(type, point, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(qRound64(clock.Elapsed() * 1000));
+    QCoreApplication::sendEvent(&game->stage.Window(), &event);
+    Digest();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "app/Game.h"
+#include "engine/Scene.h"
+#include "shell/navigation/PageName.h"
+#include "shell/popups/PopupData.h"
+#include "support/Fakes.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+
+/// The real game, off screen, on a temporary data folder, a hand-stepped clock and fake services.
+///
+/// It is played through real pointer events. Items are named by their `objectName`, and positions are screen
+/// pixels with y up. Whatever cannot be done, such as tapping what is not there, throws.
+class TestGame {
+public:
+    /// How long a player leaves the game to react to a gesture.
+    static constexpr Seconds ReactionTime = 1;
+
+    explicit TestGame(QSize screenSize = Stage::ReferenceSize);
+    ~TestGame();
+
+    // Starting and ending
+
+    /// Starts the game and leaves it at the first frame of the loading scene.
+    void Boot();
+    /// Starts the game and goes through the welcome page to Home.
+    void Launch();
+    /// Runs a scene made of the given QML children, in place of the game's own.
+    void ShowScene(const QString& children = {});
+    void Quit();
+    /// Ends the game without notice, as a crash would.
+    void Kill();
+    /// Quits, and launches again on the same data folder.
+    void Restart();
+    void SetPaused(bool paused) { game->stage.SetPaused(paused); }
+
+    // Time
+
+    void Wait(Seconds duration);
+    /// Throws if the condition does not come to hold within the limit.
+    void WaitUntil(const std::function<bool()>& condition, Seconds limit = 10);
+    /// Runs the next frame, however far off it is.
+    void StepFrame();
+
+    // One finger, as the mouse
+
+    void Press(QPointF position);
+    void MoveTo(QPointF position);
+    /// Glides there from where the finger is, over a fifth of a second.
+    void GlideTo(QPointF position);
+    void Release();
+    /// These three then wait for the game to react.
+    void Tap(const QString& name) { Tap(Find(name)); }
+    void Tap(const QQuickItem* item);
+    void Drag(QPointF from, QPointF to);
+    /// A tap after which no time passes.
+    void QuickTap(const QString& name) { QuickTap(Find(name)); }
+    void QuickTap(const QQuickItem* item);
+
+    // Several fingers
+
+    /// Makes these the fingers on the screen, by id: new ones go down, missing ones are lifted.
+    void Touch(const QMap<int, QPointF>& fingers);
+    /// The system takes the touches away.
+    void CancelTouches();
+
+    // What the player sees
+
+    /// The items of that name that are on screen, in scene order.
+    QList<QQuickItem*> FindAll(const QString& name) const;
+    /// The frontmost item of that name that is on screen.
+    QQuickItem* Find(const QString& name) const;
+    bool IsShown(const QString& name) const { return !FindAll(name).isEmpty(); }
+    /// The `text` of the item, or of the first shown item inside it that has one.
+    QString TextOf(const QString& name) const { return TextOf(Find(name)); }
+    static QString TextOf(QQuickItem* item);
+    static QPointF CenterOf(const QQuickItem* item) { return Scene::WorldRect(item).center(); }
+    QPointF CenterOf(const QString& name) const { return CenterOf(Find(name)); }
+    PageName CurrentPage() const;
+    bool IsOpen(Popup popup) const;
+    QImage Screenshot();
+
+    /// Opens the side menu from Home and taps one of its entries.
+    void OpenFromMenu(const QString& entry);
+
+    Game& Running() { return *game; }
+    QString DataPath(const QString& file) const { return folder.filePath(file); }
+    /// Replaces a file of the data folder.
+    void WriteFile(const QString& file, const QByteArray& content) const;
+    QByteArray ReadFile(const QString& file) const;
+
+    LogCapture log;
+    QTemporaryDir folder;
+    ManualClock clock;
+    FakeServices services{folder.path()};
+
+private:
+    void Open();
+    void Digest();
+    void SendMouse(QEvent::Type type, QPointF position);
+
+    QSize screenSize;
+    std::optional<Game> game;
+    QPointF mousePosition;
+    QMap<int, QPointF> touches;
+};
