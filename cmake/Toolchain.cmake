@@ -16,8 +16,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let ccache handle the precompiled header, and without reading it again for every file.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-            CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -1,11 +1,17 @@
 import QtQuick
 import Pelloquin.Framework
 import Pelloquin.Shell
+import Pelloquin.Economy
+import Pelloquin.Gameplay
 import Pelloquin.Pages
 
 // The main scene: every manager, page and service, from back to front.
 Item {
-    GameManager {}
+    GameManager {
+    }
+
+    CoinsWallet {}
+    MonetizationManager {}
     BadgeManager {}
     AnalyticsServices {}
     ServicesInitializer { servicesOrder: [ServiceType.Advertising, ServiceType.Analytics, ServiceType.Notifications] }
@@ -28,6 +34,9 @@ Item {
 
         WelcomePageView {}
         HomePageView { navigation: navigationManager }
+        PlayPageView {}
+        LevelPageView {}
+        WinPageView {}
         SettingsPageView { audio: audioManager }
         ColorsPageView {}
         InstructionsPageView {}
@@ -39,6 +48,11 @@ Item {
         anchors.fill: parent
 
         PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
+        PopupTemplate { popupName: Popup.GetMoreCoins; GetMoreCoinsPopupView {} }
+        PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
+        PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }
+        PopupTemplate { popupName: Popup.ResumeGame; ResumeGamePopupView {} }
+        PopupTemplate { popupName: Popup.SkipConfirmation; SkipConfirmationPopupView {} }
     }
 
     FullScreenManager {

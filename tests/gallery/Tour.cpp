@@ -39,6 +39,17 @@ void TourSettings(Gallery& game) {
     game.Tap("backArrow");
 }
 
+void TourCards(Gallery& game) {
+    for (PuzzleCategory category : AllValuesOf<PuzzleCategory>()) {
+        if (category == PuzzleCategory::NumbersMatch) continue;
+        game.ShowCard(category);
+        game.Capture("card-" + NameOf(category));
+    }
+    game.Tap("coins");
+    game.CapturePopup(Popup::GetMoreCoins);
+    game.Tap("closePopup");
+}
+
 void TourToast(Gallery& game) {
     AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 50);
     game.Wait(0.1);
@@ -53,4 +64,5 @@ void TakeTour(Gallery& game) {
     TourMenu(game);
     TourSettings(game);
     TourToast(game);
+    TourCards(game);
 }

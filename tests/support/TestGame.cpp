@@ -5,6 +5,8 @@
 
 #include "engine/SceneLoad.h"
 #include "engine/SharedRandom.h"
+#include "framework/save/Saves.h"
+#include "pages/home/HomeCards.h"
 #include "platform/desktop/IniPreferences.h"
 #include "shell/InputGuard.h"
 
@@ -185,6 +187,39 @@ QImage TestGame::Screenshot() { return game->stage.Window().grabWindow(); }
 void TestGame::OpenFromMenu(const QString& entry) {
     Tap("menuButton");
     Tap(entry);
+}
+
+void TestGame::ShowCard(PuzzleCategory category) {
+    const QList<PuzzleSelection*> cards = Scene::FindAll<PuzzleSelection>();
+    const auto wanted = std::ranges::find(cards, category, &PuzzleSelection::Category);
+    TurnCarousel(wanted - std::ranges::find(cards, Find("card")), "previousCard", "nextCard");
+}
+
+void TestGame::StartLevel(PuzzleCategory category) {
+    ShowCard(category);
+    Tap("playButton");
+}
+
+void TestGame::StartEndless(PuzzleCategory category, PuzzleDifficulty difficulty) {
+    ShowCard(category);
+    const PuzzleDifficulty shown = qobject_cast<DifficultySelection*>(Find("difficultyItem"))->Difficulty();
+    TurnCarousel(qToUnderlying(difficulty) - qToUnderlying(shown), "easier", "harder");
+    Tap("playButton");
+}
+
+void TestGame::RestartWithCoins(int coins) {
+    Saves::Save(SavingData::ShopData::FileName, SavingData::ShopData::CoinsKey, coins);
+    Restart();
+}
+
+void TestGame::RestartAtLevel(PuzzleCategory category, int levelIndex) {
+    Saves::Save(SavingData::Puzzles::LevelDataFilename(category), SavingData::Puzzles::SolvedIndexKey,
+                levelIndex);
+    Restart();
+}
+
+void TestGame::TurnCarousel(qsizetype pages, const QString& backArrow, const QString& forwardArrow) {
+    for (qsizetype turn = 0; turn < std::abs(pages); ++turn) Tap(pages < 0 ? backArrow : forwardArrow);
 }
 
 void TestGame::WriteFile(const QString& file, const QByteArray& content) const {

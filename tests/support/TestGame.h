@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "engine/Scene.h"
+#include "framework/puzzle/GameManager.h"
 #include "shell/navigation/PageName.h"
 #include "shell/popups/PopupData.h"
 #include "support/Fakes.h"
@@ -83,8 +84,25 @@ public:
     bool IsOpen(Popup popup) const;
     QImage Screenshot();
 
-    /// Opens the side menu from Home and taps one of its entries.
+    // Ways through the game, from Home
+
     void OpenFromMenu(const QString& entry);
+    /// Turns the carousel to a category's card.
+    void ShowCard(PuzzleCategory category);
+    /// These two press Play on a card, and wait until a board would be ready.
+    void StartLevel(PuzzleCategory category);
+    void StartEndless(PuzzleCategory category, PuzzleDifficulty difficulty);
+    /// These two restart the game on an edited save.
+    void RestartWithCoins(int coins);
+    void RestartAtLevel(PuzzleCategory category, int levelIndex);
+
+    // Behind the scenes
+
+    /// The record of the puzzle that was shown last.
+    template <class T>
+    static T& Puzzle() {
+        return dynamic_cast<T&>(*GameManager::Instance().PuzzleData());
+    }
 
     Game& Running() { return *game; }
     QString DataPath(const QString& file) const { return folder.filePath(file); }
@@ -100,6 +118,7 @@ public:
 private:
     void Open();
     void Digest();
+    void TurnCarousel(qsizetype pages, const QString& backArrow, const QString& forwardArrow);
     void SendMouse(QEvent::Type type, QPointF position);
 
     QSize screenSize;

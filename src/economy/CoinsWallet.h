@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+class CoinsButton;
+
+/// The player's one balance of coins. Every change is saved at once and shown on every coins display.
+class CoinsWallet : public Singleton<CoinsWallet> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    bool CanRemoveCoins(int value) const { return coins >= value; }
+    /// Takes nothing, and answers false, when the balance does not cover the amount.
+    bool TryRemoveCoins(int amount);
+    void AddCoins(int amount) { UpdateCoins(amount); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void LoadCoinsData();
+    void UpdateCoins(int value);
+
+    int coins = 0;
+    QList<CoinsButton*> coinsButtons;
+};
+
+/// Opens the get-more-coins popup.
+void OfferMoreCoins();
+
+/// Takes the price from the wallet, or else offers more coins. Answers whether it was paid.
+bool PayOrOfferCoins(int price);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/puzzle/GameEnums.h"
+#include "shell/navigation/PageData.h"
+
+/// Hosts the managers of the modes, and switches on the one that plays the selected category.
+class PlayPage : public PageData {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PuzzleCategory category MEMBER category NOTIFY CategoryChanged)
+
+signals:
+    void CategoryChanged();
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    PuzzleCategory category = PuzzleCategory::Sticks;
+};

@@ -1,0 +1,44 @@
+import QtQuick
+import Pelloquin.Framework
+import Pelloquin.Shell
+import Pelloquin.Pages
+
+// A category's picture, name and tagline, above a pill whose content is the card's children.
+PuzzleSelection {
+    id: card
+
+    default property alias pillContent: pill.data
+    property alias tagline: tagline.text
+
+    objectName: "card"
+    width: ListView.view ? ListView.view.width : 0
+    height: ListView.view ? ListView.view.height : 0
+
+    Surface { anchors.fill: parent; radius: Style.cardRadius; color: Style.card }
+    Outline { radius: Style.cardRadius; color: Style.raised; thickness: Style.hairline }
+    Item {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Style.gap; bottom: texts.top }
+
+        CategoryPicture { anchors.centerIn: parent; category: card.puzzleCategory }
+    }
+    Column {
+        id: texts
+        anchors { left: parent.left; right: parent.right; margins: Style.gap; bottom: pill.top; bottomMargin: 64 }
+        spacing: 12
+
+        Label {
+            width: parent.width
+            text: GameDataLocalizationSo.puzzleCategoryLocalizations[card.puzzleCategory]
+            size: Style.titleSize
+            weight: Font.ExtraBold
+        }
+        Label { id: tagline; width: parent.width; size: 52; weight: Font.Medium; color: Style.mutedText }
+    }
+    Surface {
+        id: pill
+        anchors { bottom: parent.bottom; bottomMargin: 88; horizontalCenter: parent.horizontalCenter }
+        width: 800
+        height: Style.touchSize
+        radius: height / 2
+    }
+}
