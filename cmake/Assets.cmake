@@ -14,6 +14,10 @@ foreach(font Manrope-Medium Manrope-SemiBold Manrope-Bold Manrope-ExtraBold Mate
 endforeach()
 qt_add_resources(Assets fonts PREFIX /fonts OPTIONS --no-compress FILES ${fonts})
 
+find_path(FLAGS_FOLDER de.png REQUIRED PATHS /usr/share /usr/local/share PATH_SUFFIXES iso-flags-png-320x240)
+file(GLOB flags ${FLAGS_FOLDER}/[a-z][a-z].png)
+qt_add_resources(Assets flags PREFIX /flags BASE ${FLAGS_FOLDER} OPTIONS --no-compress FILES ${flags})
+
 # The tables in translations/<locale>/ are compiled into one <locale>.qm.
 find_program(LRELEASE lrelease REQUIRED HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 file(GLOB locales CONFIGURE_DEPENDS RELATIVE ${assets}/translations ${assets}/translations/*)

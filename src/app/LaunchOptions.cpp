@@ -6,12 +6,22 @@
 
 namespace {
 
+constexpr char BackendKeyVariable[] = "PELLOQUIN_BACKEND_KEY";
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 8000;
 
 [[noreturn]] void Reject(const QString& problem) {
     std::fprintf(stderr, "pelloquin: %s\n", qUtf8Printable(problem));
     std::exit(EXIT_FAILURE);
+}
+
+std::optional<QUrl> WebAddress(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) return std::nullopt;
+    const QUrl url(parser.value(option), QUrl::StrictMode);
+    if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+        Reject("--" + option.names().first() + " needs an http or https address.");
+    }
+    return url;
 }
 
 } // namespace
@@ -22,15 +32,25 @@ LaunchOptions LaunchOptions::Parse(int argc, char* argv[]) {
                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption screen("screen", "Shows a phone screen of this many pixels (default 1440x3040).",
                                     "WxH", "1440x3040");
+    const QCommandLineOption backend(
+        "backend",
+        QString("Uses the leaderboards of the Nakama server at <URL>, whose key is in %1.")
+            .arg(BackendKeyVariable),
+        "URL");
+    const QCommandLineOption versionUrl("version-url", "Reads the latest version from <URL>.", "URL");
+    const QCommandLineOption connectivityUrl("connectivity-url",
+                                             "Checks the connection at <URL>, which answers 204.", "URL");
     QCommandLineParser parser;
     parser.setApplicationDescription("A math-puzzle game.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({dataDir, screen});
+    parser.addOptions({dataDir, screen, backend, versionUrl, connectivityUrl});
     parser.addPositionalArgument("link", "A deep link that the game is opened with.", "[link]");
     parser.process(application);
 
-    LaunchOptions options{.dataFolder = parser.value(dataDir)};
+    LaunchOptions options{.dataFolder = parser.value(dataDir),
+                          .versionUrl = WebAddress(parser, versionUrl),
+                          .connectivityUrl = WebAddress(parser, connectivityUrl)};
     if (options.dataFolder.isEmpty()) Reject("--data-dir needs a folder.");
 
     const std::optional<QSize> size = ParseScreenSize(parser.value(screen));
@@ -40,6 +60,12 @@ LaunchOptions LaunchOptions::Parse(int argc, char* argv[]) {
                    .arg(LargestSide));
     }
     options.screenSize = *size;
+
+    if (const std::optional<QUrl> address = WebAddress(parser, backend)) {
+        options.backend = {*address, qgetenv(BackendKeyVariable)};
+        if (options.backend->key.isEmpty())
+            Reject(QString("--backend needs the server's key in ") + BackendKeyVariable + '.');
+    }
 
     for (const QString& argument : parser.positionalArguments()) {
         const QUrl link(argument, QUrl::StrictMode);

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "platform/desktop/leaderboards/NakamaSession.h"
+
 /// What the command line asks for.
 struct LaunchOptions {
     /// Ends the process for `--help`, `--version` and anything it cannot make sense of. Needs no display.
@@ -16,4 +18,7 @@ struct LaunchOptions {
     QString dataFolder;
     QSize screenSize;
     QList<QUrl> deepLinks;
+    std::optional<NakamaServer> backend;
+    std::optional<QUrl> versionUrl;
+    std::optional<QUrl> connectivityUrl;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelloquin.Framework
 import Pelloquin.Shell
+import Pelloquin.Services
 import Pelloquin.App
 
 LoadingManager {
@@ -8,6 +9,7 @@ LoadingManager {
 
     DynamicFPSManager {}
     DeepLinkingManager {}
+    ConsentManager {}
     TransitionOverlay {}
 
     Logo { id: logo; anchors.centerIn: parent; opacity: 0 }

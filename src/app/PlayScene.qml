@@ -3,7 +3,9 @@ import Pelloquin.Framework
 import Pelloquin.Shell
 import Pelloquin.Economy
 import Pelloquin.Gameplay
+import Pelloquin.Services
 import Pelloquin.Pages
+import Pelloquin.App
 
 // The main scene: every manager, page and service, from back to front.
 Item {
@@ -13,7 +15,11 @@ Item {
     CoinsWallet {}
     MonetizationManager {}
     BadgeManager {}
+    AdsManager {}
     AnalyticsServices {}
+    ExternalLinksManager { id: linksManager }
+    RankingManager { rankingPage: rankings; requestDelay: 0.2 }
+    UpdateManager { updateAvailableSideNav: menu.updateEntry }
     ServicesInitializer { servicesOrder: [ServiceType.Advertising, ServiceType.Analytics, ServiceType.Notifications] }
 
     AudioManager {
@@ -37,29 +43,38 @@ Item {
         PlayPageView {}
         LevelPageView {}
         WinPageView {}
+        StatsPageView { id: stats }
+        ProfilePageView {}
+        RankingPageView { id: rankings }
         SettingsPageView { audio: audioManager }
         ColorsPageView {}
         InstructionsPageView {}
     }
 
-    MainMenu { id: menu }
+    MainMenu { id: menu; links: linksManager }
 
     PopupManager {
         anchors.fill: parent
 
+        PopupTemplate { popupName: Popup.ConnectivityPopup; ConnectivityPopupView {} }
+        PopupTemplate { popupName: Popup.DeleteRankingData; DeleteRankingDataPopupView {} }
         PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
         PopupTemplate { popupName: Popup.GetMoreCoins; GetMoreCoinsPopupView {} }
         PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
         PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }
+        PopupTemplate { popupName: Popup.ReportIssue; ReportBugPopupView {} }
+        PopupTemplate { popupName: Popup.ResetStats; ResetStatsPopupView { statsPage: stats } }
         PopupTemplate { popupName: Popup.ResumeGame; ResumeGamePopupView {} }
         PopupTemplate { popupName: Popup.SkipConfirmation; SkipConfirmationPopupView {} }
+        PopupTemplate { popupName: Popup.UpdateAvailable; UpdatePopupView {} }
     }
 
     FullScreenManager {
         anchors.fill: parent
 
-        GridlorePageView {}
+        GridlorePageView { links: linksManager }
     }
 
     Toasts {}
+    DesktopSheets {}
 }

@@ -32,7 +32,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setWindowIcon(QIcon(":/art/icon.svg"));
 
     PlatformServices services;
-    ProvideDesktopServices(services, dataFolder);
+    ProvideDesktopServices(services, dataFolder, options.backend);
+    services.versionUrl = options.versionUrl;
+    services.connectivityUrl = options.connectivityUrl.value_or(services.connectivityUrl);
     SystemClock clock;
     Game game(clock, options.screenSize);
     if (!Guard::Run([&] { game.Launch(); })) return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "economy/CoinsButton.h"
 #include "framework/PlatformDataSo.h"
 #include "framework/save/Saves.h"
+#include "shell/notices/AlertsManager.h"
 #include "shell/popups/PopupManager.h"
 
 using SavingData::ShopData::CoinsKey;
@@ -33,6 +34,11 @@ void CoinsWallet::UpdateCoins(int value) {
     coins = static_cast<int>(std::min<qint64>(balance, std::numeric_limits<int>::max()));
     Saves::TrySave(FileName, CoinsKey, coins);
     for (CoinsButton* button : coinsButtons) button->UpdateValue(coins);
+}
+
+void GrantCoins(int amount) {
+    CoinsWallet::Instance().AddCoins(amount);
+    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, amount);
 }
 
 void OfferMoreCoins() { PopupManager::Instance().TryOpen(Popup::GetMoreCoins); }

@@ -26,6 +26,9 @@ private:
     QList<CoinsButton*> coinsButtons;
 };
 
+/// Pays a reward into the wallet, with the toast that says so.
+void GrantCoins(int amount);
+
 /// Opens the get-more-coins popup.
 void OfferMoreCoins();
 

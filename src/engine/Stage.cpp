@@ -56,6 +56,12 @@ void Stage::KeepAcrossScenes(QQuickItem* item) {
 
 double Stage::RefreshRate() const { return window.screen()->refreshRate(); }
 
+QImage Stage::CaptureScreen() {
+    const QRectF shown = screen->mapRectToScene(screen->boundingRect());
+    const double ratio = window.effectiveDevicePixelRatio();
+    return window.grabWindow().copy(QRectF(shown.topLeft() * ratio, shown.size() * ratio).toRect());
+}
+
 void Stage::SetSafeAreaInsets(QMarginsF insets) {
     safeAreaInsets = insets;
     emit SafeAreaChanged();

@@ -39,6 +39,8 @@ public:
 
     QSize ScreenSize() const { return screen->size().toSize(); }
     double RefreshRate() const;
+    /// What the screen shows, at the size the window shows it.
+    QImage CaptureScreen();
 
     /// What notches and system bars cover at each edge of the screen, in pixels.
     QMarginsF SafeAreaInsets() const { return safeAreaInsets; }

@@ -4,7 +4,7 @@
 #include "engine/Event.h"
 #include "framework/RankingTypes.h"
 #include "framework/puzzle/GameEnums.h"
-#include "platform/LeaderboardEntry.h"
+#include "platform/Leaderboards.h"
 
 /// The event bus. It has no memory: what is raised while nobody listens is lost.
 namespace GlobalEvents {

@@ -9,8 +9,9 @@ namespace {
 class GameProcess : public QProcess {
 public:
     explicit GameProcess(const QStringList& arguments) {
+        qunsetenv("PELLOQUIN_BACKEND_KEY");
         setProcessChannelMode(MergedChannels);
-        start(GAME_BINARY, arguments);
+        start(GAME_BINARY, QStringList{"--version-url", "http://127.0.0.1:9/"} + arguments);
     }
 
     bool Says(const QByteArray& text) {
@@ -41,6 +42,8 @@ TEST(Process, ExplainsItselfAndRejectsBadOptions) {
         {{"--colour"}, "Unknown option 'colour'", 1},
         {{"--screen", "wide"}, "--screen needs a size", 1},
         {{"--screen", "0x3040"}, "--screen needs a size", 1},
+        {{"--backend", "ftp://127.0.0.1"}, "--backend needs an http or https address", 1},
+        {{"--backend", "http://127.0.0.1:9"}, "PELLOQUIN_BACKEND_KEY", 1},
         {{"stray"}, "neither an option nor a link", 1},
     };
     for (const auto& each : cases) {

@@ -90,7 +90,8 @@ TEST_F(Services, EventsOfTheFirstSecondAreLostButDeepLinksWait) {
 
 TEST_F(Services, AnalyticsCollectsOnlyWithConsent) {
     for (bool hasConsent : {true, false}) {
-        game.services.consentModule.canRequestAds = hasConsent;
+        const auto geography = hasConsent ? DebugGeography::Disabled : DebugGeography::ConsentRequired;
+        game.services.consentModule.LocalConsent::Update({.debugGeography = geography}, {});
         StartAnalytics();
         game.Wait(2);
         EXPECT_EQ(game.services.reports.isCollecting, hasConsent);

@@ -29,7 +29,9 @@ TEST_F(Launch, GoesFromTheLoadingSceneThroughTheWelcomeIntroToAStillHomePage) {
     game.Tap("welcomeButton");
     EXPECT_EQ(game.CurrentPage(), PageName::Home);
     EXPECT_THAT(Reported("NewPage"), ElementsAre(QVariantMap{{"PageName", "Home"}}));
-    EXPECT_FALSE(game.clock.IsAlarmSet()) << "a still page needs no frames";
+    const Seconds start = game.clock.Elapsed();
+    for (int frame = 0; frame < 10; ++frame) game.StepFrame();
+    EXPECT_GT(game.clock.Elapsed() - start, 40) << "a still page wakes only to keep its ads loaded";
 
     game.Quit();
     game.Boot();

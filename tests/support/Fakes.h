@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDir>
-#include <QTimer>
 #include <QVariantMap>
 
 #include "platform/PlatformServices.h"
+#include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/JsonSaveStore.h"
+#include "platform/desktop/leaderboards/EmbeddedLeaderboards.h"
+#include "platform/desktop/standins/LocalConsent.h"
+#include "platform/desktop/standins/StandInAds.h"
 
 /// The real store, which counts its writes and can be told to fail them.
 struct FlakySaveStore : JsonSaveStore {
@@ -57,10 +60,49 @@ struct FakeAnalytics : IAnalyticsSink {
     QMap<QString, QList<QVariantMap>> events;
 };
 
-struct FakeConsent : IConsent {
-    bool CanRequestAds() const override { return canRequestAds; }
+/// The desktop's consent module, which can be moved to where consent is required, and made to fail.
+struct FakeConsent : LocalConsent {
+    void Update(const ConsentRequest&, Requester<> requester) override {
+        LocalConsent::Update({.debugGeography = geography}, requester);
+    }
 
-    bool canRequestAds = true;
+    void LoadForm(Requester<ConsentFormPtr> requester) override {
+        failsToLoad ? requester.Fail("offline") : LocalConsent::LoadForm(requester);
+    }
+
+    DebugGeography geography = DebugGeography::Disabled;
+    bool failsToLoad = false;
+};
+
+/// The desktop's stand-in ads, which can be made to fail.
+struct FakeAds : StandInAds {
+    void Start(const AdNetworkSettings& settings, Requester<AdapterStates> requester) override {
+        failsToStart ? requester.Fail("no SDK") : StandInAds::Start(settings, requester);
+    }
+
+    void LoadRewardedAd(const QString& unitId, Requester<RewardedAdPtr> requester) override {
+        loads.append(unitId);
+        if (hasAds) StandInAds::LoadRewardedAd(unitId, requester);
+    }
+
+    bool failsToStart = false;
+    bool hasAds = true;
+    QStringList loads;
+};
+
+/// Shares through the desktop's own sheet, but opens nothing.
+struct FakeApps : DesktopApps {
+    void OpenUrl(const QUrl& url) override { opened.append(url.toString(QUrl::FullyEncoded)); }
+    bool CanComposeMail() const override { return hasMailComposer; }
+
+    void ComposeMail(const Mail& mail, QObject*, OnClosed onClosed) override {
+        mails.append(mail);
+        onClosed("Cancelled");
+    }
+
+    bool hasMailComposer = false;
+    QStringList opened;
+    QList<Mail> mails;
 };
 
 struct FakeAudio : IAudioOutput {
@@ -78,6 +120,7 @@ struct FakeAudio : IAudioOutput {
 };
 
 struct FakeHandset : IHandset {
+    DeviceDescription Describe() const override { return {"Test phone", "Test OS", 512, "abc"}; }
     void PlayEmphasis(double, double) override { ++vibrations; }
     void KeepScreenAwake(bool awake) override { isScreenKeptAwake = awake; }
 
@@ -87,7 +130,9 @@ struct FakeHandset : IHandset {
 
 /// Real files in a folder of the test's, and fakes for everything else.
 struct FakeServices : PlatformServices {
-    explicit FakeServices(const QDir& folder) : store(Install<FlakySaveStore>(saves, folder)) {}
+    explicit FakeServices(const QDir& folder) : store(Install<FlakySaveStore>(saves, folder)) {
+        Install<EmbeddedLeaderboards>(leaderboards, folder);
+    }
 
     template <class Fake, class Interface, class... Args>
     static Fake& Install(std::unique_ptr<Interface>& service, const Args&... args) {
@@ -99,6 +144,8 @@ struct FakeServices : PlatformServices {
     FakeHttp& web = Install<FakeHttp>(http);
     FakeAnalytics& reports = Install<FakeAnalytics>(analytics);
     FakeConsent& consentModule = Install<FakeConsent>(consent);
+    FakeAds& adNetwork = Install<FakeAds>(ads);
+    FakeApps& apps = Install<FakeApps>(otherApps);
     FakeAudio& speaker = Install<FakeAudio>(audio);
     FakeHandset& phone = Install<FakeHandset>(handset);
 };

@@ -10,6 +10,7 @@ TestApplication::TestApplication(int& argc, char* argv[], Display display) {
     qunsetenv("LANGUAGE");
     qputenv("no_proxy", "*");
 
+    QCoreApplication::setApplicationVersion("1.4.2");
     Stage::ConfigureQt();
     application.emplace(argc, argv);
 }

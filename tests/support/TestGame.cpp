@@ -8,6 +8,7 @@
 #include "framework/save/Saves.h"
 #include "pages/home/HomeCards.h"
 #include "platform/desktop/IniPreferences.h"
+#include "platform/desktop/standins/DesktopSheets.h"
 #include "shell/InputGuard.h"
 
 namespace {
@@ -130,6 +131,25 @@ void TestGame::Drag(QPointF from, QPointF to) {
 void TestGame::QuickTap(const QQuickItem* item) {
     Press(CenterOf(item));
     Release();
+}
+
+void TestGame::Type(const QString& field, const QString& text) {
+    Tap(field);
+    QObject* input = Find(field)->property("input").value<QObject*>();
+    if (!input->property("focus").toBool()) throw std::runtime_error("The field did not take the focus");
+
+    const auto press = [input](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, typed);
+        QCoreApplication::sendEvent(input, &event);
+    };
+    press(Qt::Key_A, Qt::ControlModifier, {});
+    press(Qt::Key_Backspace, Qt::NoModifier, {});
+    for (QChar character : text) press(Qt::Key_unknown, Qt::NoModifier, character);
+}
+
+void TestGame::WatchAd() {
+    Wait(AdCard::Duration);
+    Tap("closeAd");
 }
 
 void TestGame::Touch(const QMap<int, QPointF>& fingers) {

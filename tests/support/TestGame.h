@@ -61,6 +61,11 @@ public:
     void QuickTap(const QString& name) { QuickTap(Find(name)); }
     void QuickTap(const QQuickItem* item);
 
+    /// Taps a text field, and replaces what it holds key by key.
+    void Type(const QString& field, const QString& text);
+    /// Sits through the ad that is showing, and collects its reward.
+    void WatchAd();
+
     // Several fingers
 
     /// Makes these the fingers on the screen, by id: new ones go down, missing ones are lifted.

@@ -18,5 +18,6 @@
     <message id="divisionSign.save"><translation>Save</translation></message>
     <message id="colors.title"><translation>Colours</translation></message>
     <message id="colors.system"><translation>Theme colour</translation></message>
+    <message id="settings.privacy"><translation>Privacy</translation></message>
 </context>
 </TS>

@@ -34,6 +34,14 @@ int CurrentLocalDay() { return LocalNow().date().day(); }
 
 QString ToSaveText(const QDateTime& time) { return time.toUTC().toString(DateSaveFormat); }
 
+QString NowAsSaveText() { return ToSaveText(UtcNow()); }
+
+bool RepairTimestamp(QString& text) {
+    if (text.isEmpty()) return false;
+    const QString sound = ToSaveText(ParseDateTime(text, true));
+    return std::exchange(text, sound) != sound;
+}
+
 QDateTime ParseDateTime(const QString& dateTimeString, bool toUtc) {
     QDateTime time = QDateTime::fromString(dateTimeString, Qt::ISODate);
     // Qt reads many more forms than the one that the game writes.

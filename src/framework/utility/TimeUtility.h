@@ -14,6 +14,11 @@ int CurrentLocalMonth();
 int CurrentLocalDay();
 
 QString ToSaveText(const QDateTime& time);
+QString NowAsSaveText();
+
+/// Replaces a damaged timestamp by now, and answers whether it did, for the caller to save. Left as it is, it
+/// would count as now at every reading, and what waits on it would never come. An empty text is not damaged.
+bool RepairTimestamp(QString& text);
 
 /// A text that is no timestamp is logged, and counts as now.
 QDateTime ParseDateTime(const QString& dateTimeString, bool toUtc);

@@ -14,7 +14,7 @@ std::optional<PuzzleDifficulty> PuzzleSelection::Difficulty() const {
 void PuzzleSelection::OnCreated() { difficultyScroll = Scene::FindFirst<DifficultyScroll>(this); }
 
 void PuzzleSelection::OnActivated() {
-    if (gamePlayType != GamePlayType::Level) return;
+    if (gameReference || gamePlayType != GamePlayType::Level) return;
     const GameManager& game = GameManager::Instance();
     Graphic::SetText(description, QString("%1/%2")
                                       .arg(game.SolvedPuzzlesByCategory(puzzleCategory))

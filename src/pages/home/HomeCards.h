@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/PlatformDataSo.h"
 #include "framework/puzzle/GameEnums.h"
 #include "shell/widgets/ScrollDots.h"
 #include "shell/widgets/SnapCarousel.h"
@@ -37,14 +38,20 @@ private:
 class PuzzleSelection : public Node {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(GamePlayType gamePlayType MEMBER gamePlayType REQUIRED)
-    Q_PROPERTY(PuzzleCategory puzzleCategory MEMBER puzzleCategory NOTIFY CategoryChanged REQUIRED)
+    Q_PROPERTY(GamePlayType gamePlayType MEMBER gamePlayType)
+    Q_PROPERTY(PuzzleCategory puzzleCategory MEMBER puzzleCategory NOTIFY CategoryChanged)
+    /// The card promotes `secondaryGame`, and offers no puzzles.
+    Q_PROPERTY(bool gameReference MEMBER gameReference)
+    Q_PROPERTY(SecondaryGame secondaryGame MEMBER secondaryGame)
     /// Shows a Level card's progress.
     Q_PROPERTY(QQuickItem* description MEMBER description)
 
 public:
     GamePlayType PlayType() const { return gamePlayType; }
     PuzzleCategory Category() const { return puzzleCategory; }
+    std::optional<SecondaryGame> PromotedGame() const {
+        return gameReference ? std::optional(secondaryGame) : std::nullopt;
+    }
     /// None for a card without a difficulty carousel.
     std::optional<PuzzleDifficulty> Difficulty() const;
 
@@ -58,6 +65,8 @@ protected:
 private:
     GamePlayType gamePlayType = GamePlayType::Level;
     PuzzleCategory puzzleCategory = PuzzleCategory::Sticks;
+    bool gameReference = false;
+    SecondaryGame secondaryGame = SecondaryGame::Gridlore;
     DifficultyScroll* difficultyScroll = nullptr;
     QQuickItem* description = nullptr;
 };

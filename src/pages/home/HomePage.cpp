@@ -2,12 +2,18 @@
 
 #include "framework/puzzle/GameManager.h"
 #include "framework/services/AnalyticsServices.h"
+#include "framework/utility/DelayedActions.h"
+#include "services/links/ExternalLinksManager.h"
+#include "services/ranking/RankingManager.h"
+#include "services/update/UpdateManager.h"
 #include "shell/InputGuard.h"
 #include "shell/navigation/FullScreenManager.h"
 
 void HomePage::Button_Select() {
     if (IsPageOrPopupAnimating() || FullScreenManager::Instance().IsAnyPageAnimating()) return;
     const PuzzleSelection& card = scrollPuzzles->SelectedPuzzle();
+    if (card.PromotedGame())
+        return ExternalLinksManager::Instance().OpenSecondaryGameLink(*card.PromotedGame());
 
     GameManager& game = GameManager::Instance();
     game.UpdateSelection(card.PlayType(), card.Category(), card.Difficulty());
@@ -20,4 +26,14 @@ void HomePage::Button_Select() {
     } else {
         NavigationManager::Instance().MoveTo(PageName::Play);
     }
+}
+
+void HomePage::OnActivated() {
+    PageData::OnActivated();
+    const auto offerUpdate = [] {
+        if (UpdateManager::Instance().CanShowUpdatePopup()) UpdateManager::Instance().ShowUpdatePopup();
+    };
+    DelayedActions::DelayUntilFalse(
+        offerUpdate, [] { return NavigationManager::Instance().IsAnimating(); }, this);
+    RankingManager::Instance().SendData();
 }

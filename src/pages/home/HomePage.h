@@ -13,6 +13,9 @@ public:
     /// Selects what the showing card offers, and leads to wherever playing it begins.
     Q_INVOKABLE void Button_Select();
 
+protected:
+    void OnActivated() override;
+
 private:
     ScrollPuzzles* scrollPuzzles = nullptr;
 };

@@ -33,9 +33,9 @@ HomePage {
 
         ScrollPuzzles {
             id: scroll
-            anchors { centerIn: parent; verticalCenterOffset: -290 }
+            anchors { centerIn: parent; verticalCenterOffset: -500 }
             width: parent.width
-            height: 1760
+            height: 1600
             carousel: cards
             scrollDots: dots
 
@@ -54,17 +54,33 @@ HomePage {
                 LevelCard { puzzleCategory: PuzzleCategory.Series; tagline: qsTrId("home.series") }
                 LevelCard { puzzleCategory: PuzzleCategory.NumericalPatterns; tagline: qsTrId("home.numericalPatterns") }
                 LevelCard { puzzleCategory: PuzzleCategory.SpecialPuzzles; tagline: qsTrId("home.specialPuzzles") }
+                ModeCard {
+                    gameReference: true
+                    secondaryGame: SecondaryGame.Gridlore
+                    name: qsTrId("gridlore.name")
+                    tagline: qsTrId("gridlore.tagline")
+                    picture: Picture { width: 640; height: 640; art: "gridlore" }
+
+                    Label { anchors { fill: parent; margins: Style.gap } text: qsTrId("gridlore.alsoByUs"); size: Style.captionSize; themed: true }
+                }
             }
             CarouselArrow { objectName: "previousCard"; x: -12; anchors.verticalCenter: parent.verticalCenter; carousel: cards; forward: false }
             CarouselArrow { objectName: "nextCard"; x: parent.width - width + 12; anchors.verticalCenter: parent.verticalCenter; carousel: cards; forward: true }
-            Dots { id: dots; anchors { top: parent.bottom; topMargin: 72; horizontalCenter: parent.horizontalCenter } }
+            Dots { id: dots; anchors { top: parent.bottom; topMargin: 64; horizontalCenter: parent.horizontalCenter } }
         }
         PrimaryButton {
+            id: play
             objectName: "playButton"
-            anchors { top: scroll.bottom; topMargin: 210; horizontalCenter: parent.horizontalCenter }
+            anchors { top: scroll.bottom; topMargin: 180; horizontalCenter: parent.horizontalCenter }
             width: cards.width
-            text: qsTrId("home.play")
+            text: cards.currentIndex < cards.count - 1 ? qsTrId("home.play") : qsTrId("gridlore.try")
             clickEvent: Call { target: page; handler: "Button_Select" }
+        }
+        Row {
+            anchors { top: play.bottom; topMargin: 130; horizontalCenter: parent.horizontalCenter }
+            spacing: 24
+
+            HomeTile { objectName: "rankingsTile"; targetPage: PageName.Rankings; badgeName: BadgeName.Ranking; icon: "leaderboard"; text: qsTrId("rankings.title") }
         }
     }
 }

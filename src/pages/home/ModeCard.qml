@@ -8,7 +8,9 @@ PuzzleSelection {
     id: card
 
     default property alias pillContent: pill.data
+    property alias name: name.text
     property alias tagline: tagline.text
+    property alias picture: picture.sourceComponent
 
     objectName: "card"
     width: ListView.view ? ListView.view.width : 0
@@ -19,7 +21,7 @@ PuzzleSelection {
     Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Style.gap; bottom: texts.top }
 
-        CategoryPicture { anchors.centerIn: parent; category: card.puzzleCategory }
+        CategoryPicture { id: picture; anchors.centerIn: parent; category: card.puzzleCategory }
     }
     Column {
         id: texts
@@ -27,6 +29,7 @@ PuzzleSelection {
         spacing: 12
 
         Label {
+            id: name
             width: parent.width
             text: GameDataLocalizationSo.puzzleCategoryLocalizations[card.puzzleCategory]
             size: Style.titleSize

@@ -1,9 +1,52 @@
 import QtQuick
+import Pelloquin.Engine
+import Pelloquin.Framework
 import Pelloquin.Shell
+import Pelloquin.Gameplay
+import Pelloquin.Services
+import Pelloquin.Pages
 
 SideMenu {
-    Logo { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.7; bottomPadding: Style.gap }
+    id: menu
 
+    required property ExternalLinksManager links
+    readonly property alias updateEntry: update
+
+    NavigationButton {
+        objectName: "menuProfile"
+        width: parent.width
+        height: 280
+        targetPage: PageName.Profile
+        sideNavButton: true
+
+        SideNavProfile {
+            id: me
+            anchors.fill: parent
+
+            Portrait { id: portrait; view: me; x: Style.gap; y: 16; width: 200 }
+            Column {
+                anchors { left: portrait.right; right: parent.right; margins: Style.gap; verticalCenter: portrait.verticalCenter }
+
+                PlayerName { view: me; width: parent.width; size: Style.headingSize; weight: Font.Bold; horizontalAlignment: Text.AlignLeft }
+                Label { text: qsTrId("menu.editProfile"); size: Style.captionSize; color: Style.mutedText }
+            }
+        }
+    }
+    CustomClickAnimation {
+        id: update
+        objectName: "menuUpdate"
+        width: parent.width
+        visible: false
+        clickEvent: Call { target: menu.links; handler: "Button_UpdateLink" }
+
+        RowFace {
+            icon: "system_update"
+            text: qsTrId("update.title")
+
+            Badge { x: parent.width - 140; y: 50; badgeName: BadgeName.UpdateAvailable; badgePlace: BadgePlace.SideNavigation }
+        }
+    }
+    MenuEntry { objectName: "menuStats"; targetPage: PageName.Stats; icon: "insights"; text: qsTrId("stats.title") }
     MenuEntry { objectName: "menuColors"; targetPage: PageName.Colors; icon: "palette"; text: qsTrId("colors.title") }
     MenuEntry { objectName: "menuInstructions"; targetPage: PageName.Instructions; icon: "help_outline"; text: qsTrId("instructions.title") }
     MenuEntry { objectName: "menuSettings"; targetPage: PageName.Settings; icon: "settings"; text: qsTrId("settings.title") }
@@ -14,4 +57,29 @@ SideMenu {
 
         RowFace { icon: "extension"; text: qsTrId("menu.moreGames") }
     }
+
+    footer: [
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            ShareButton { objectName: "menuShare"; sharePlace: SharePlace.SideNavigation; ToolFace { icon: "share"; text: qsTrId("tool.share") } }
+            Tool { objectName: "menuRate"; icon: "star"; text: qsTrId("menu.rate"); clickEvent: Call { target: menu.links; handler: "Button_RateUs" } }
+            Tool { objectName: "menuContact"; icon: "mail"; text: qsTrId("menu.contact"); clickEvent: Call { target: menu.links; handler: "Button_ContactUs" } }
+            BugReportButton { objectName: "menuReport"; ToolFace { icon: "flag"; text: qsTrId("menu.report") } }
+        },
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            SocialTool { objectName: "menuFacebook"; platform: SocialPlatform.Facebook; icon: "thumb_up"; text: qsTrId("social.facebook") }
+            SocialTool { platform: SocialPlatform.Instagram; icon: "photo_camera"; text: qsTrId("social.instagram") }
+            SocialTool { platform: SocialPlatform.TikTok; icon: "music_note"; text: qsTrId("social.tikTok") }
+            SocialTool { platform: SocialPlatform.Youtube; icon: "smart_display"; text: qsTrId("social.youtube") }
+        },
+        Row {
+            width: parent.width
+
+            LegalLink { objectName: "menuTerms"; text: qsTrId("menu.terms"); clickEvent: Call { target: menu.links; handler: "Button_TermsAndConditions" } }
+            LegalLink { objectName: "menuPrivacy"; text: qsTrId("menu.privacy"); clickEvent: Call { target: menu.links; handler: "Button_PrivacyPolicy" } }
+        }
+    ]
 }

@@ -1,9 +1,14 @@
 import QtQuick
 import Pelloquin.Engine
 import Pelloquin.Shell
+import Pelloquin.Services
 
 // Presents the maker's other game.
 FullScreenPage {
+    id: page
+
+    required property ExternalLinksManager links
+
     objectName: "gridlorePage"
     pageName: FullPage.Gridlore
     closeButton: close
@@ -26,7 +31,12 @@ FullScreenPage {
             Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 720; height: 720; art: "gridlore" }
             Label { width: parent.width; topPadding: Style.gap; text: qsTrId("gridlore.alsoByUs"); themed: true }
             Label { width: parent.width; text: qsTrId("gridlore.name"); size: Style.heroSize; weight: Font.ExtraBold }
-            Paragraph { text: qsTrId("gridlore.pitch") }
+            Paragraph { text: qsTrId("gridlore.pitch"); bottomPadding: Style.padding }
+            PrimaryButton {
+                objectName: "tryGridlore"
+                text: qsTrId("gridlore.try")
+                clickEvent: Call { target: page.links; handler: "Button_TryGridlore" }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "engine/Scene.h"
+#include "services/ads/ConsentManager.h"
 #include "shell/widgets/CustomToggle.h"
 
 void SettingsPage::AwakeInit() {
@@ -10,4 +11,10 @@ void SettingsPage::AwakeInit() {
         switchedOptions.append(toggle->OptionData());
     }
     LoadOptions(switchedOptions);
+}
+
+void SettingsPage::Setup() {
+    if (!ConsentManager::Instance().CanShowConsentInSettings()) return;
+    privacySettings->SetActive(true);
+    privacySettings->AssignClickEvent([] { ConsentManager::Instance().ShowConsent(); });
 }

@@ -2,12 +2,18 @@
 
 #include "framework/player/GameOptions.h"
 #include "shell/navigation/PageData.h"
+#include "shell/widgets/CustomClickAnimation.h"
 
 /// Holds the option switches, and through them serves the options to the whole game.
 class SettingsPage : public PageData, public GameOptions {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(CustomClickAnimation* privacySettings MEMBER privacySettings REQUIRED)
 
 protected:
     void AwakeInit() override;
+    void Setup() override;
+
+private:
+    CustomClickAnimation* privacySettings = nullptr;
 };

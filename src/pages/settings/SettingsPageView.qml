@@ -10,6 +10,7 @@ SettingsPage {
     required property AudioManager audio
 
     pageName: PageName.Settings
+    privacySettings: privacy
 
     PageBody {
         title: qsTrId("settings.title")
@@ -73,6 +74,19 @@ SettingsPage {
                     text: qsTrId("option.theme")
                     optionData { optionName: Option.Theme; customIdentifier: "Theme" }
                 }
+            }
+
+            SectionTitle { text: qsTrId("settings.privacy"); visible: privacy.visible }
+            CustomClickAnimation {
+                id: privacy
+                objectName: "privacyButton"
+                width: parent.width
+                height: Style.buttonHeight
+                visible: false
+
+                Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75 }
+                RowFace { icon: "privacy_tip"; text: qsTrId("consent.title") }
+                Chevron {}
             }
         }
     }

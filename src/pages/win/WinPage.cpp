@@ -3,6 +3,7 @@
 #include "framework/GlobalEvents.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/services/AudioManager.h"
+#include "services/ranking/RankingManager.h"
 #include "shell/navigation/NavigationManager.h"
 
 void WinPage::Button_NewGame() {
@@ -20,6 +21,7 @@ void WinPage::StartInit() {
 
 void WinPage::OnActivated() {
     PageData::OnActivated();
+    RankingManager::Instance().SendData();
     newGameButton->SetActive(GameManager::Instance().CanContinueGamePlay());
     AudioManager::Instance().PlaySound(SoundName::WinPage);
 }

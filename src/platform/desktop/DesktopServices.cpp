@@ -2,15 +2,26 @@
 
 #include "engine/Log.h"
 #include "platform/desktop/AnalyticsFile.h"
+#include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/IniPreferences.h"
 #include "platform/desktop/JsonSaveStore.h"
 #include "platform/desktop/QtAudioOutput.h"
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/desktop/leaderboards/EmbeddedLeaderboards.h"
+#include "platform/desktop/leaderboards/NakamaLeaderboards.h"
+#include "platform/desktop/standins/LocalConsent.h"
+#include "platform/desktop/standins/StandInAds.h"
 
 namespace {
 
 /// A desktop has no motor and dims as it likes, so the requests are only logged.
 class LoggedHandset : public IHandset {
+    DeviceDescription Describe() const override {
+        return {.model = QSysInfo::currentCpuArchitecture() + " computer",
+                .operatingSystem = QSysInfo::prettyProductName(),
+                .uniqueIdentifier = QSysInfo::machineUniqueId()};
+    }
+
     void PlayEmphasis(double amplitude, double) override {
         Log::Info(QString("A phone would vibrate now, with amplitude %1.").arg(amplitude));
     }
@@ -21,19 +32,22 @@ class LoggedHandset : public IHandset {
     }
 };
 
-/// Nothing about the player leaves the device, so there is nothing to consent to.
-class ConsentNotRequired : public IConsent {
-    bool CanRequestAds() const override { return true; }
-};
-
 } // namespace
 
-void ProvideDesktopServices(PlatformServices& services, const QDir& dataFolder) {
+void ProvideDesktopServices(PlatformServices& services, const QDir& dataFolder,
+                            const std::optional<NakamaServer>& backend) {
     services.saves = std::make_unique<JsonSaveStore>(dataFolder);
     services.preferences = std::make_unique<IniPreferences>(dataFolder);
     services.http = std::make_unique<QtHttpClient>();
     services.analytics = std::make_unique<AnalyticsFile>(dataFolder);
-    services.consent = std::make_unique<ConsentNotRequired>();
+    services.consent = std::make_unique<LocalConsent>();
+    services.ads = std::make_unique<StandInAds>();
+    if (backend) {
+        services.leaderboards = std::make_unique<NakamaLeaderboards>(*services.http, *backend, dataFolder);
+    } else {
+        services.leaderboards = std::make_unique<EmbeddedLeaderboards>(dataFolder);
+    }
+    services.otherApps = std::make_unique<DesktopApps>();
     services.audio = std::make_unique<QtAudioOutput>();
     services.handset = std::make_unique<LoggedHandset>();
 }

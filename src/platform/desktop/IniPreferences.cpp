@@ -23,12 +23,8 @@ QString IniPreferences::GetString(const QString& key, const QString& defaultValu
     return values.value(key, defaultValue).toString();
 }
 
-void IniPreferences::SetInt(const QString& key, int value) { Store(key, value); }
-
-void IniPreferences::SetString(const QString& key, const QString& value) { Store(key, value); }
-
-void IniPreferences::Store(const QString& key, const QVariant& value) {
-    values.insert(key, value);
+void IniPreferences::SetValues(const QVariantMap& newValues) {
+    values.insert(newValues);
 
     // All of them, so that this write also makes up for a failed one or a file that was kept aside.
     QSettings file(path, QSettings::IniFormat);

@@ -13,12 +13,9 @@ public:
     bool HasKey(const QString& key) const override;
     int GetInt(const QString& key, int defaultValue) const override;
     QString GetString(const QString& key, const QString& defaultValue) const override;
-    void SetInt(const QString& key, int value) override;
-    void SetString(const QString& key, const QString& value) override;
+    void SetValues(const QVariantMap& newValues) override;
 
 private:
-    void Store(const QString& key, const QVariant& value);
-
     QString path;
     QVariantMap values;
 };

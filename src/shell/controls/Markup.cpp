@@ -9,13 +9,18 @@ namespace {
 struct Glyph {
     QChar character;
     QString color;
-    QString size;
+    int pixelSize = 0;
     /// What it lacks, on each side, of its fixed width.
     double padding = 0;
 };
 
+/// 0 for no size of its own.
+int PixelSize(const QString& size, const QFont& font) {
+    return size.endsWith('%') ? font.pixelSize() * size.chopped(1).toInt() / 100 : size.toInt();
+}
+
 QList<Glyph> Parse(const QString& text, const QFont& font) {
-    static const QRegularExpression token(R"(</?(color|size|mspace)(?:=([#\w]+))?>|.)",
+    static const QRegularExpression token(R"(</?(color|size|mspace)(?:=([#\w%]+))?>|.)",
                                           QRegularExpression::DotMatchesEverythingOption);
     const QFontMetricsF metrics(font);
     QHash<QString, QString> open;
@@ -28,7 +33,7 @@ QList<Glyph> Parse(const QString& text, const QFont& font) {
         const QChar character = match.captured().front();
         const double width = open["mspace"].toDouble();
         const double padding = width > 0 ? (width - metrics.horizontalAdvance(character)) / 2 : 0;
-        glyphs.append({character, open["color"], open["size"], padding});
+        glyphs.append({character, open["color"], PixelSize(open["size"], font), padding});
     }
     return glyphs;
 }
@@ -41,7 +46,7 @@ QString Markup::ToHtml(const QString& text, const QFont& font) {
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];
         const double spacing = glyph.padding + glyphs.value(i + 1).padding;
-        QString style = glyph.size.isEmpty() ? QString() : "font-size:" + glyph.size + "px;";
+        QString style = glyph.pixelSize == 0 ? QString() : QString("font-size:%1px;").arg(glyph.pixelSize);
         if (spacing != 0) style += QString("letter-spacing:%1px;").arg(spacing);
 
         QString piece = QString(glyph.character).toHtmlEscaped().replace('\n', "<br>").replace(' ', "&nbsp;");

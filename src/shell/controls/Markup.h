@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QObject>
 
-/// Translates the game's text markup for Qt: `<color=#RRGGBB>`, `<size=N>` and `<mspace=N>`, which gives
+/// Translates the game's text markup for Qt: `<color=#RRGGBB>`, `<size=N%>` and `<mspace=N>`, which gives
 /// every character the same width. Anything else is shown as it is written.
 class Markup : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@ Item {
 
     anchors.fill: parent
     implicitWidth: Style.contentWidth
-    implicitHeight: 188
+    implicitHeight: 176
 
     Icon {
         id: icon

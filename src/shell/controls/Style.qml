@@ -16,6 +16,8 @@ QtObject {
     readonly property color success: "#3DD68C"
     readonly property color coin: "#FFC83D"
     readonly property color coinRim: "#D99A00"
+    readonly property color silver: "#C9CED6"
+    readonly property color bronze: "#E0955B"
 
     // Each language's tables name the font that it is set in.
     readonly property string fontFamily: qsTrId("font.family")

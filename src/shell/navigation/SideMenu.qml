@@ -5,6 +5,7 @@ import Pelloquin.Shell
 // The side menu with its shade and its two drag strips. Its children are the menu's entries.
 Item {
     default property alias entries: column.data
+    property alias footer: footer.data
     readonly property alias navigation: menu
 
     anchors.fill: parent
@@ -36,6 +37,7 @@ Item {
                 conformX: false
 
                 Column { id: column; y: 140; width: parent.width }
+                Column { id: footer; anchors { bottom: parent.bottom; bottomMargin: Style.gap } width: parent.width }
             }
         }
         OpenSideNav {

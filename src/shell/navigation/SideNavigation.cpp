@@ -35,10 +35,9 @@ void SideNavigation::CancelDrag(bool whileOpening) {
 }
 
 void SideNavigation::OnCreated() {
+    ThemedLayer::OnCreated();
     SetAnchoredX(defaultOxPosition);
     dimmPanel->AssignButton([this] { CloseSideNav(false, false); });
-    ThemeColor::OnColorChanged.Subscribe(
-        this, [this] { ColorEngineUtils::ChangeColorsInParent(this, currentColor, false); });
 }
 
 double SideNavigation::OpenFraction() const {

@@ -2,11 +2,11 @@
 
 #include "engine/Pointer.h"
 #include "shell/navigation/DimmPanel.h"
-#include "shell/theme/ColorEngineUtils.h"
+#include "shell/theme/ThemedLayer.h"
 
 /// The menu that slides in from the left. Its anchored x is where its right edge is: closed, that edge still
 /// reaches into the screen by the width of the strip that opens it.
-class SideNavigation : public Node {
+class SideNavigation : public ThemedLayer {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double defaultOxPosition MEMBER defaultOxPosition CONSTANT)
@@ -34,7 +34,6 @@ private:
     void SlideShut(Seconds duration, Ease ease, bool fromNavigation);
 
     double defaultOxPosition = 85;
-    QColor currentColor = ColorEngineUtils::DefaultColor;
     DimmPanel* dimmPanel = nullptr;
     Node* openSideNav = nullptr;
     Node* closeSideNav = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Guard.h"
 #include "engine/Scene.h"
+#include "engine/Tweens.h"
 
 void ListScroller::SetCellLayout(double newCellSize, double newSpacing) {
     cellSize = newCellSize;
@@ -17,17 +18,26 @@ void ListScroller::Reload() {
     emit Reloaded();
 }
 
-void ListScroller::JumpTo(int index, double viewOffset) {
-    const double viewLength = horizontal ? width() : height();
-    const double contentLength = count * (cellSize + spacing) - spacing;
-    const double wanted = index * (cellSize + spacing) - viewOffset * viewLength;
-    ScrollTo(std::max(0.0, std::min(wanted, contentLength - viewLength)));
+void ListScroller::JumpTo(int index, double viewOffset) { ScrollTo(PositionOf(index, viewOffset)); }
+
+Tween& ListScroller::GlideTo(int index, double viewOffset, Seconds duration, Ease ease) {
+    return Tweens::Value(this, Position(), PositionOf(index, viewOffset), duration, ease,
+                         [this](double position) { ScrollTo(position); });
 }
+
+double ListScroller::PositionOf(int index, double viewOffset) const {
+    return std::max(0.0, std::min(index * (cellSize + spacing) - viewOffset * ViewLength(), ScrollRange()));
+}
+
+double ListScroller::Position() const {
+    return view->property(horizontal ? "contentX" : "contentY").toDouble() - Origin();
+}
+
+double ListScroller::Origin() const { return view->property(horizontal ? "originX" : "originY").toDouble(); }
 
 void ListScroller::ScrollTo(double position) {
     QMetaObject::invokeMethod(view, "cancelFlick");
-    const double origin = view->property(horizontal ? "originX" : "originY").toDouble();
-    view->setProperty(horizontal ? "contentX" : "contentY", origin + position);
+    view->setProperty(horizontal ? "contentX" : "contentY", Origin() + position);
 }
 
 void ListCell::componentComplete() {

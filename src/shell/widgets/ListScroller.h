@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 
 #include "engine/Node.h"
+#include "engine/Tween.h"
 
 /// What fills a `ListScroller`.
 class IListDataSource {
@@ -35,16 +36,30 @@ public:
 
     /// Puts a cell's leading edge at a fraction of the view's length, as far as the list's ends allow.
     void JumpTo(int index, double viewOffset);
+    /// The same, but over time.
+    Tween& GlideTo(int index, double viewOffset, Seconds duration, Ease ease);
+
+    bool CanScroll() const { return ScrollRange() > 0; }
+    /// From 0 at the start of the list to 1 at its end.
+    double NormalizedPosition() const { return CanScroll() ? Position() / ScrollRange() : 0; }
+    int FirstVisibleIndex() const { return static_cast<int>((Position() + spacing) / (cellSize + spacing)); }
 
 signals:
     void OrientationChanged();
     void LayoutChanged();
     void CountChanged();
     void Reloaded();
+    /// Emitted by the view.
+    void scrolled();
 
 private:
     friend class ListCell;
 
+    double ViewLength() const { return horizontal ? width() : height(); }
+    double ScrollRange() const { return count * (cellSize + spacing) - spacing - ViewLength(); }
+    double PositionOf(int index, double viewOffset) const;
+    double Position() const;
+    double Origin() const;
     void ScrollTo(double position);
 
     IListDataSource* dataSource = nullptr;

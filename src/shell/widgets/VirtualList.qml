@@ -17,6 +17,9 @@ ListScroller {
         currentIndex: -1
         maximumFlickVelocity: 12000
         flickDeceleration: 6000
+        interactive: list.horizontal ? contentWidth > width : contentHeight > height
+        onContentXChanged: list.scrolled()
+        onContentYChanged: list.scrolled()
 
         delegate: ListCell {
             scroller: list

@@ -1,0 +1,39 @@
+#include "framework/player/PlayerProfile.h"
+
+#include <QRandomGenerator>
+
+#include "framework/save/Saves.h"
+
+using namespace SavingData::UserProfile;
+
+const QList<AvatarDataSo>& PlayerProfile::AvatarsData() {
+    using enum AvatarType;
+    static const QList<AvatarDataSo> avatars{
+        {"fox", Free},     {"owl", Free},     {"cat", Free},    {"panda", Free},   {"frog", Free},
+        {"penguin", Free}, {"bear", Free},    {"rabbit", Free}, {"koala", Free},   {"robot", Extra},
+        {"ghost", Extra},  {"planet", Extra}, {"die", Extra},   {"cactus", Extra}, {"rocket", Extra},
+        {"bulb", Extra},   {"cloud", Extra},  {"star", Extra},
+    };
+    return avatars;
+}
+
+QString PlayerProfile::AvatarSprite(int index) {
+    return "avatars/" + AvatarsData().value(index, AvatarsData().first()).uniqueIdentifier;
+}
+
+void PlayerProfile::LoadProfile() {
+    Saves::TryLoad(UserDataFilename, SelectedAvatarIndexKey, avatarIndex);
+    Saves::TryLoad(UserDataFilename, UsernameKey, username);
+    if (avatarIndex < 0 || avatarIndex >= AvatarsData().size()) avatarIndex = 0;
+    if (username.isEmpty())
+        SaveUsername("Guest" + QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)));
+}
+
+void PlayerProfile::SaveUsername(const QString& name) {
+    if (std::exchange(username, name) != name) Saves::TrySave(UserDataFilename, UsernameKey, username);
+}
+
+void PlayerProfile::SaveAvatarIndex(int index) {
+    if (std::exchange(avatarIndex, index) != index)
+        Saves::TrySave(UserDataFilename, SelectedAvatarIndexKey, index);
+}

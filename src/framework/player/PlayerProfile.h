@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+
+#include "engine/Ambient.h"
+#include "engine/SceneEnum.h"
+
+/// In which of the profile page's two lists an avatar stands. All are free to choose.
+SCENE_ENUM(AvatarType, Free, Extra);
+
+struct AvatarDataSo {
+    QString uniqueIdentifier;
+    AvatarType type;
+};
+
+/// The player's name and avatar. The profile page derives from this.
+class PlayerProfile : public Ambient<PlayerProfile> {
+public:
+    /// The free ones first. Saves and other players refer to them by position, so only ever append.
+    static const QList<AvatarDataSo>& AvatarsData();
+    /// The art of an avatar. An index from outside may be anything, and then gives the first.
+    static QString AvatarSprite(int index);
+
+    const QString& Username() const { return username; }
+    int AvatarIndex() const { return avatarIndex; }
+    QString CurrentAvatarSprite() const { return AvatarSprite(avatarIndex); }
+
+protected:
+    /// A player without a name gets one.
+    void LoadProfile();
+    void SaveUsername(const QString& name);
+    void SaveAvatarIndex(int index);
+
+private:
+    int avatarIndex = 0;
+    QString username;
+};

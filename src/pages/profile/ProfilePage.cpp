@@ -1,0 +1,33 @@
+#include "pages/profile/ProfilePage.h"
+
+#include "engine/Graphic.h"
+#include "pages/profile/Avatars.h"
+#include "shell/navigation/NavigationManager.h"
+#include "shell/notices/AlertsManager.h"
+
+namespace {
+
+constexpr int ShortestName = 3;
+
+} // namespace
+
+void ProfilePage::Button_Save() {
+    if (NavigationManager::Instance().IsAnimating()) return;
+    AlertsManager& alerts = AlertsManager::Instance();
+    const QString typed = usernameInput->property("text").toString();
+
+    if (typed.trimmed().isEmpty()) return alerts.ShowAlert(AlertType::Warning, AlertTitle::UsernameMissing);
+    if (typed.toUcs4().size() < ShortestName) {
+        return alerts.ShowAlert(AlertType::Warning, AlertTitle::UsernameTooShort,
+                                AlertDescription::MinimumThreeCharacters);
+    }
+    SaveUsername(typed);
+    alerts.ShowAlert(AlertType::Success, AlertTitle::ProfileUpdated);
+    NavigationManager::Instance().MoveBack();
+}
+
+void ProfilePage::OnActivated() {
+    PageData::OnActivated();
+    Graphic::SetText(usernameInput, Username());
+    ListenWhileActive(AvatarEntry::OnAvatarSelected, this, [this](int index) { SaveAvatarIndex(index); });
+}

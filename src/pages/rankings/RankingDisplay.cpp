@@ -1,0 +1,36 @@
+#include "pages/rankings/RankingDisplay.h"
+
+#include "pages/rankings/LoadingSwap.h"
+
+void RankingDisplay::LoadTop100(const LeaderboardEntries& entries) {
+    if (std::exchange(top100Loaded, true)) return;
+    for (qsizetype i = 0; i < std::min(topPlayers.size(), entries.size()); ++i)
+        topPlayers[i]->UpdatePosition(entries[i]);
+    playersData = entries.mid(topPlayers.size());
+    scroller->Reload();
+    playerPosition->ShowBasicData(rankingName);
+    LoadingSwap::FadeToData(loadingScreen, dataScreen);
+}
+
+void RankingDisplay::LoadCurrentUser(const LeaderboardEntry& entry) {
+    if (!std::exchange(currentUserLoaded, true)) playerPosition->UpdatePosition(entry);
+}
+
+void RankingDisplay::ResetPage() {
+    top100Loaded = false;
+    currentUserLoaded = false;
+    for (TopPlayerPosition* place : topPlayers) place->ResetData();
+    playerPosition->ResetPlayer();
+    LoadingSwap::ShowLoading(loadingScreen, dataScreen);
+    playersData.clear();
+    scroller->Reload();
+}
+
+void RankingDisplay::OnCreated() {
+    topPlayers = Scene::FindAll<TopPlayerPosition>(this);
+    scroller->SetDataSource(this);
+}
+
+void RankingDisplay::FillCell(QQuickItem* cell, int index) {
+    qobject_cast<PlayerView*>(cell)->Show(ShownPlayer::From(playersData.at(index)));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/AdNetwork.h"
+#include "services/ads/AdvertisingDataSo.h"
+
+/// One rewarded ad unit: empty, then loaded, then shown and empty again.
+class RewardedAdContainer : public QObject {
+public:
+    RewardedAdContainer(AdEcpm ecpm, QString adId, QObject* owner)
+        : QObject(owner), ecpm(ecpm), adId(std::move(adId)) {}
+
+    AdEcpm Ecpm() const { return ecpm; }
+    bool IsLoaded() const { return rewardedAd != nullptr; }
+    const QString& AdIdentifier() const { return adId; }
+
+    void DestroyAd() { rewardedAd = nullptr; }
+    void LoadAd();
+    /// `callback` runs only if the reward is earned.
+    void ShowAd(Action callback);
+
+private:
+    void LogProgress(const QString& what) const;
+
+    AdEcpm ecpm;
+    QString adId;
+    RewardedAdPtr rewardedAd;
+};

@@ -1,0 +1,75 @@
+#include "services/links/ExternalLinksManager.h"
+
+#include "economy/CoinsWallet.h"
+#include "framework/save/Saves.h"
+#include "framework/services/AnalyticsServices.h"
+#include "services/links/MakerAddresses.h"
+#include "services/links/SupportMail.h"
+#include "services/ranking/RankingManager.h"
+#include "shell/InputGuard.h"
+
+namespace {
+
+using namespace SavingData::ExternalLinks;
+
+const PlatformDataSo& Release() { return PlatformDataSo::Release(); }
+
+void Open(const QString& link) { PlatformServices::Current().otherApps->OpenUrl(link); }
+
+} // namespace
+
+void ExternalLinksManager::Button_RateUs() { Open(Release().RateUsLink()); }
+
+void ExternalLinksManager::Button_PrivacyPolicy() { Open(MakerAddresses::PrivacyPolicy); }
+
+void ExternalLinksManager::Button_TermsAndConditions() { Open(MakerAddresses::TermsAndConditions); }
+
+void ExternalLinksManager::Button_UpdateLink() {
+    AnalyticsServices::SendEvent("Update", {{"Platform", Release().currentPlatform}});
+    Open(Release().CurrentGameOpenMarketLink());
+}
+
+void ExternalLinksManager::Button_ContactUs() { SupportMail::Send(SupportMail::Contact(), this); }
+
+void ExternalLinksManager::OpenSecondaryGameLink(SecondaryGame game) {
+    AnalyticsServices::SendEvent("SecondaryGame",
+                                 {{"Game", game},
+                                  {"Platform", Release().currentPlatform},
+                                  {"OpeningPlace", NavigationManager::Instance().CurrentPageName()}});
+    Open(Release().OpenMarketLink(game));
+}
+
+void ExternalLinksManager::DeleteRankingRequest() {
+    if (PopupManager::Instance().IsAnimating()) return;
+    SupportMail::Send(SupportMail::DeleteRequest(), this);
+    RankingManager::Instance().SaveRankingData(true);
+    PopupManager::Instance().TryClose(Popup::DeleteRankingData);
+}
+
+void ExternalLinksManager::UpdateSocialMediaData(SocialPlatform platform, int rewardValue) {
+    const bool isFirstVisit = rewardedPlatforms.insert(platform).second;
+    if (isFirstVisit) Saves::TrySave(FileName, SocialMediaKey(platform), true, "Cannot save data. ");
+
+    AnalyticsServices::SendEvent("SocialMedia", {{"SocialPlatform", platform}});
+    Open(MakerAddresses::SocialPage(platform));
+    if (isFirstVisit) GrantCoins(rewardValue);
+}
+
+QString ExternalLinksManager::ShareText() {
+    return Release().CurrentGameShareLink() + "\n\n" + Release().CurrentGameSecondaryShareLink();
+}
+
+void ExternalLinksManager::PuzzleShared() {
+    if (std::exchange(shareRewardGiven, true)) return;
+    Saves::GuardedAgainstFileErrors([] { Saves::Save(FileName, ShareKey, true); });
+}
+
+void ExternalLinksManager::OnCreated() {
+    Singleton::OnCreated();
+    for (SocialPlatform platform : AllValuesOf<SocialPlatform>()) {
+        Saves::Guarded("Cannot load data. ", [&] {
+            if (Saves::Load<bool>(FileName, SocialMediaKey(platform))) rewardedPlatforms.insert(platform);
+        });
+    }
+    Saves::TryLoad(FileName, ShareKey, shareRewardGiven, false, "Fail to load share reward data: ");
+}

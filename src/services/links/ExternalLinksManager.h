@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+
+#include "framework/PlatformDataSo.h"
+#include "framework/Singleton.h"
+#include "framework/save/SavingData.h"
+
+/// Everything that leads out of the game, and the one-time rewards for following some of those ways.
+class ExternalLinksManager : public Singleton<ExternalLinksManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void Button_RateUs();
+    Q_INVOKABLE void Button_PrivacyPolicy();
+    Q_INVOKABLE void Button_TermsAndConditions();
+    Q_INVOKABLE void Button_TryGridlore() { OpenSecondaryGameLink(SecondaryGame::Gridlore); }
+    Q_INVOKABLE void Button_UpdateLink();
+    Q_INVOKABLE void Button_ContactUs();
+    void OpenSecondaryGameLink(SecondaryGame game);
+
+    /// Writes the mail that asks for it, and stops uploading.
+    void DeleteRankingRequest();
+
+    bool IsSocialRewardGiven(SocialPlatform platform) const { return rewardedPlatforms.contains(platform); }
+    /// Opens the maker's page there, and pays the first time.
+    void UpdateSocialMediaData(SocialPlatform platform, int rewardValue);
+
+    static QString ShareText();
+    bool IsShareRewardGiven() const { return shareRewardGiven; }
+    void PuzzleShared();
+
+protected:
+    void OnCreated() override;
+
+private:
+    std::set<SocialPlatform> rewardedPlatforms;
+    bool shareRewardGiven = false;
+};
