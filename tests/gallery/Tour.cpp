@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "shell/notices/AlertsManager.h"
+#include "support/SticksPlayer.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ void TourToast(Gallery& game) {
     game.Wait(3);
 }
 
+void TourSticks(Gallery& game) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    game.Capture("play-Sticks-first");
+    game.Tap("tutorialButton");
+    game.CapturePopup(Popup::RemakeTutorial);
+    game.Tap("howToContinue");
+    game.Wait(0.2);
+    game.Capture("how-to-Sticks-move");
+    game.Tap("closePopup");
+
+    game.RestartAtLevel(PuzzleCategory::Sticks, 100);
+    game.StartLevel(PuzzleCategory::Sticks);
+    MoveStick(game, SolvingMoves(game).first());
+    game.Capture("play-Sticks");
+    game.RestartAtLevel(PuzzleCategory::Sticks, 0);
+}
+
 } // namespace
 
 void TakeTour(Gallery& game) {
@@ -65,4 +83,5 @@ void TakeTour(Gallery& game) {
     TourSettings(game);
     TourToast(game);
     TourCards(game);
+    TourSticks(game);
 }

@@ -9,5 +9,8 @@ Loader {
     required property int category
 
     sourceComponent: ({
+        [PuzzleCategory.Sticks]: sticks,
     })[category]
+
+    Component { id: sticks; SticksPicture {} }
 }

@@ -13,7 +13,13 @@ HowToPopup {
     PopupBody {
         title: qsTrId("instructions.title")
 
-        PuzzleHowTo { category: popup.category }
+        Loader {
+            width: parent.width
+            sourceComponent: popup.category === PuzzleCategory.Sticks ? sticks : general
+
+            Component { id: sticks; SticksHowTo {} }
+            Component { id: general; PuzzleHowTo { category: popup.category } }
+        }
     }
     PopupClose {}
 }

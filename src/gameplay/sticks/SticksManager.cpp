@@ -1,0 +1,52 @@
+#include "gameplay/sticks/SticksManager.h"
+
+#include "framework/GlobalEvents.h"
+#include "framework/player/GameOptions.h"
+#include "gameplay/EquationUtils.h"
+
+namespace {
+
+constexpr Seconds CompletionDelay = 0.6;
+
+} // namespace
+
+void SticksManager::ResetLevel() {
+    if (AcceptsInput() && canResetPage) SetData();
+}
+
+bool SticksManager::CanMoveStick() const { return CanChangeMove() && MovesLeft() > 0; }
+
+void SticksManager::WiggleAnimation() {
+    remainingMovesDisplay->WiggleEffect();
+    GameOptions::Vibrate(1);
+}
+
+void SticksManager::OnPuzzleLoaded(bool isResume) {
+    BasePlayManager::OnPuzzleLoaded(isResume);
+    if (PuzzleData()) SetData();
+}
+
+void SticksManager::SetData() {
+    stickInMovement = false;
+    canResetPage = false;
+    sticksContainer->Initialise(
+        *PuzzleData(), [this] { EquationChanged(); }, [this] { canResetPage = true; });
+}
+
+void SticksManager::EquationChanged() {
+    if (stickInMovement || IsPuzzleCompleted()) return;
+    remainingMovesDisplay->UpdateMoves(MovesLeft());
+
+    const QString equation = sticksContainer->GetCurrentEquation();
+    if (equation == PuzzleData()->SticksEquation() || equation.contains(SticksUtil::Unreadable)) return;
+
+    if (PuzzleData()->IsInputASolution(equation) || EquationUtils::IsEquationValid(equation)) {
+        PuzzleSolved(CompletionDelay, Timebase::Game);
+    } else {
+        GlobalEvents::GamePlay::MistakeConfirmed();
+    }
+}
+
+int SticksManager::MovesLeft() const {
+    return PuzzleData()->MaxMoves() - sticksContainer->CurrentNumberOfMoves();
+}

@@ -1,0 +1,203 @@
+#include "engine/Graphic.h"
+#include "framework/GlobalEvents.h"
+#include "framework/player/ThemeColor.h"
+#include "gameplay/sticks/SticksContainer.h"
+#include "support/GameTest.h"
+#include "support/SticksPlayer.h"
+
+namespace {
+
+enum Place { Top, UpperRight, UpperLeft, Middle, LowerRight, LowerLeft, Bottom, Bar = 0, CrossBar = 1 };
+
+// Moves on the board 6+4=4.
+constexpr StickMove SixToZero{{0, Middle}, {0, UpperRight}};
+constexpr StickMove SixToNine{{0, LowerLeft}, {0, UpperRight}};
+constexpr StickMove PlusToEight{{1, CrossBar}, {0, UpperRight}};
+constexpr StickMove PlusToNowhere{{1, CrossBar}, {2, Top}};
+constexpr int SticksOnBoard = 18;
+
+class Sticks : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        GlobalEvents::GamePlay::OnMistakeConfirmed.Subscribe(&listener, [this] { ++mistakes; });
+    }
+
+    /// Plays 6+4=4 in place of the first level, whatever that is.
+    void Start(int maxMoves, const QStringList& possibleSolutions = {}) {
+        game.StartLevel(PuzzleCategory::Sticks);
+        game.Puzzle<SticksPuzzleSo>().UpdateAsset(*SticksPuzzleSo::CreateInstance(
+            PuzzleDifficulty::Easy, "test", maxMoves, "6+4=4", {}, possibleSolutions, ""));
+        game.Tap("resetButton");
+        game.services.speaker.played.clear();
+        game.services.phone.vibrations = 0;
+    }
+
+    /// What the board spells, and the number on its counter.
+    QString Board() const { return SticksEquation(game) + ' ' + game.TextOf("movesLeft").back(); }
+
+    qsizetype HeadsInThemeColor() const {
+        return std::ranges::count(game.FindAll("stick"), ThemeColor::MainColor(),
+                                  [](const QQuickItem* stick) {
+                                      return Graphic::ColorOf(stick->property("head").value<QQuickItem*>());
+                                  });
+    }
+
+    qsizetype LitSlots() const {
+        return std::ranges::count(
+            Scene::FindAll<StickSlot>(game.Find("sticksBoard")), ThemeColor::MainColor(),
+            [](const StickSlot* slot) {
+                return Graphic::ColorOf(slot->property("slotImage").value<QQuickItem*>());
+            });
+    }
+
+    void ExpectUntouchedBoard() {
+        EXPECT_EQ(Board(), "6+4=4 1");
+        EXPECT_EQ(game.FindAll("stick").size(), SticksOnBoard);
+        EXPECT_EQ(LitSlots(), 0);
+    }
+
+    QObject listener;
+    int mistakes = 0;
+};
+
+TEST_F(Sticks, ALevelOfEachDifficultyIsSolvedByDragging) {
+    for (int level : {0, 40, 80, 119}) {
+        game.RestartAtLevel(PuzzleCategory::Sticks, level);
+        game.StartLevel(PuzzleCategory::Sticks);
+        SolveSticks(game);
+        EXPECT_EQ(game.CurrentPage(), PageName::Win) << level;
+        EXPECT_EQ(GameManager::Instance().CurrentSolvedPuzzles(), level + 1);
+    }
+}
+
+TEST_F(Sticks, OnlyAReadableWrongEquationIsAMistakeAndTakingAMoveBackReturnsIt) {
+    Start(2);
+    CarryStick(game, SixToNine);
+    EXPECT_THAT(game.services.speaker.played, ElementsAre("key"));
+    EXPECT_EQ(LitSlots(), 1);
+    game.Release();
+    game.Wait(1);
+    EXPECT_EQ(Board(), "9+4=4 1");
+    EXPECT_EQ(HeadsInThemeColor(), 1);
+
+    MoveStick(game, {SixToNine.to, SixToNine.from});
+    EXPECT_EQ(Board(), "6+4=4 2");
+    EXPECT_EQ(HeadsInThemeColor(), 0);
+
+    MoveStick(game, {{1, Bar}, {0, UpperRight}});
+    EXPECT_EQ(Board(), "8z4=4 1");
+    EXPECT_EQ(mistakes, 1);
+}
+
+TEST_F(Sticks, AtTheLimitOnlyTheMovedStickMovesOn) {
+    Start(1);
+    MoveStick(game, {{3, Bar}, {0, UpperRight}});
+    EXPECT_EQ(Board(), "6+4=4 1") << "the equals sign is locked";
+
+    MoveStick(game, PlusToNowhere);
+    const QPointF counterPlace = game.CenterOf("movesLeft");
+    game.services.phone.vibrations = 0;
+    CarryStick(game, SixToZero);
+    game.Release();
+    MoveStick(game, SixToNine);
+    EXPECT_EQ(Board(), "6-z=4 0");
+    EXPECT_EQ(game.services.phone.vibrations, 2);
+    EXPECT_EQ(game.CenterOf("movesLeft"), counterPlace);
+
+    MoveStick(game, {PlusToNowhere.to, PlusToEight.to});
+    game.Wait(2);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win) << "8-4=4 is true, though the level does not list it";
+}
+
+TEST_F(Sticks, AListedEquationSolvesTheLevelOnceAndThenNothingMoves) {
+    Start(1, {"9+4=4"});
+    MoveStick(game, SixToNine);
+    game.QuickTap("resetButton");
+    game.Press(GripOf(game, SixToNine.to));
+    game.MoveTo(AimAt(game, SixToNine.from));
+    game.Release();
+    game.Wait(0.52);
+    EXPECT_EQ(Board(), "9+4=4 0");
+
+    game.Wait(2);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
+    EXPECT_EQ(mistakes, 0);
+}
+
+TEST_F(Sticks, OnlyOneStickIsEverInTheAir) {
+    Start(2);
+    MoveStick(game, PlusToNowhere);
+    CarryStick(game, SixToNine);
+    game.Release();
+    MoveStick(game, {PlusToNowhere.to, SixToNine.to});
+    EXPECT_EQ(Board(), "9-z=4 0");
+}
+
+TEST_F(Sticks, AnInterruptedMoveLosesNoStickAndLocksNothing) {
+    Start(1);
+    const auto carryWithFinger = [this] {
+        game.Touch({{0, GripOf(game, SixToNine.from)}});
+        game.Touch({{0, AimAt(game, SixToNine.to)}});
+        ASSERT_EQ(LitSlots(), 1);
+    };
+    const auto tapWithSecondFinger = [this](const QString& name) {
+        const QPointF held = AimAt(game, SixToNine.to);
+        game.Touch({{0, held}, {1, game.CenterOf(name)}});
+        game.Touch({{0, held}});
+        game.Wait(1);
+        game.Touch({});
+    };
+    const QMap<QString, Action> interruptions{
+        {"touch lost", [&] { game.CancelTouches(); }},
+        {"dropped far away",
+         [&] {
+             game.Touch({{0, game.CenterOf("movesLeft")}});
+             game.Touch({});
+         }},
+        {"reset while held", [&] { tapWithSecondFinger("resetButton"); }},
+        {"reset in flight",
+         [&] {
+             game.Touch({});
+             game.QuickTap("resetButton");
+         }},
+        {"page left while held",
+         [&] {
+             tapWithSecondFinger("backArrow");
+             game.Tap("playButton");
+         }},
+        {"page left in flight",
+         [&] {
+             game.Touch({});
+             game.Tap("backArrow");
+             game.Tap("playButton");
+         }},
+    };
+
+    for (const auto& [name, interrupt] : interruptions.asKeyValueRange()) {
+        SCOPED_TRACE(name.toStdString());
+        carryWithFinger();
+        interrupt();
+        game.Wait(1);
+        ExpectUntouchedBoard();
+    }
+    MoveStick(game, SixToZero);
+    EXPECT_EQ(Board(), "0+4=4 0");
+    EXPECT_EQ(mistakes, 0);
+}
+
+TEST_F(Sticks, ABoardThatIsBeingResetTakesNoStickAndNoSecondReset) {
+    Start(1);
+    MoveStick(game, SixToNine);
+    game.QuickTap("resetButton");
+    CarryStick(game, {SixToNine.to, SixToNine.from});
+    game.Wait(0.3);
+    game.Release();
+    game.QuickTap("resetButton");
+    game.Wait(0.4);
+    EXPECT_EQ(game.Find("sticksBoard")->property("canvasGroup").value<QQuickItem*>()->opacity(), 1);
+    ExpectUntouchedBoard();
+}
+
+} // namespace
