@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "shell/notices/AlertsManager.h"
+#include "support/CrossMathPlayer.h"
 
 namespace {
 
@@ -57,6 +58,22 @@ void TourToast(Gallery& game) {
     game.Wait(3);
 }
 
+void TourCrossMath(Gallery& game) {
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Medium);
+    const QList<CrossMathCell*> tiles = PocketTiles();
+    for (CrossMathCell* tile : tiles.first(3)) DragTile(game, tile, tile->Data().CorrectIndex());
+    DragTile(game, tiles[3], tiles[4]->Data().CorrectIndex());
+    game.Tap(SlotAt(tiles[3]->Data().CorrectIndex()));
+    game.Capture("play-CrossMath");
+    game.Tap("backArrow");
+
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Expert);
+    game.Capture("play-CrossMath-Expert");
+    game.Tap("zoomButton");
+    game.Capture("play-CrossMath-zoomed");
+    game.Tap("backArrow");
+}
+
 } // namespace
 
 void TakeTour(Gallery& game) {
@@ -65,4 +82,5 @@ void TakeTour(Gallery& game) {
     TourSettings(game);
     TourToast(game);
     TourCards(game);
+    TourCrossMath(game);
 }

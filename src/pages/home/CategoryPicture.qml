@@ -9,5 +9,8 @@ Loader {
     required property int category
 
     sourceComponent: ({
+        [PuzzleCategory.CrossMath]: crossMath,
     })[category]
+
+    Component { id: crossMath; CrossMathSample {} }
 }
