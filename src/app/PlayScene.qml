@@ -10,6 +10,7 @@ import Pelloquin.App
 // The main scene: every manager, page and service, from back to front.
 Item {
     GameManager {
+        CrossMathGeneration {}
     }
 
     CoinsWallet {}

@@ -34,5 +34,6 @@ PlayPage {
 
         TopBar { levelDisplay: level }
         SticksView {}
+        CrossMathView {}
     }
 }

@@ -1,0 +1,34 @@
+import QtQuick
+import Pelloquin.Gameplay
+
+// Four equations in a ring, of which the top one has just been solved.
+Grid {
+    columns: 5
+    spacing: 8
+
+    Repeater {
+        model: ["8", "+", "4", "=", "12",
+                "−", "", "", "", "÷",
+                "?", "", "", "", "?",
+                "=", "", "", "", "=",
+                "2", "×", "2", "=", "4"]
+
+        Item {
+            id: place
+
+            required property int index
+            required property string modelData
+
+            width: 156
+            height: width
+
+            CrossMathSlotFace { visible: place.modelData === "?" }
+            CrossMathTileFace {
+                visible: place.modelData !== "" && place.modelData !== "?"
+                text: place.modelData
+                tint { themed: true; visible: place.index < 5 }
+                frame { themed: true; visible: place.index === 2 }
+            }
+        }
+    }
+}

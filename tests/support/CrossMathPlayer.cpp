@@ -1,0 +1,52 @@
+#include "support/CrossMathPlayer.h"
+
+#include "gameplay/crossmath/CrossMathPocket.h"
+
+namespace {
+
+/// The one that is being played.
+template <class T>
+T* Shown() {
+    for (T* each : Scene::FindAll<T>()) {
+        if (each->IsActive()) return each;
+    }
+    throw std::runtime_error("CrossMath is not on screen");
+}
+
+} // namespace
+
+void SolveCrossMath(TestGame& game) {
+    bool drags = true;
+    for (const CrossMathCell* tile : PocketTiles()) {
+        if (std::exchange(drags, !drags)) {
+            DragTile(game, tile, tile->Data().CorrectIndex());
+        } else {
+            game.Tap(SlotAt(tile->Data().CorrectIndex()));
+            game.Tap(tile);
+        }
+    }
+    game.Wait(TestGame::ReactionTime);
+}
+
+QList<CrossMathCell*> PocketTiles() {
+    QList<CrossMathCell*> tiles = Scene::FindAll<CrossMathCell>(Shown<CrossMathPocket>());
+    std::ranges::sort(tiles, {}, [](const CrossMathCell* tile) { return std::pair(tile->y(), tile->x()); });
+    return tiles;
+}
+
+CrossMathCellContainer* SlotAt(QPoint position) {
+    return Shown<CrossMathBoard>()->ContainerByPosition(position);
+}
+
+void HoldTileOver(TestGame& game, const CrossMathCell* tile, QPoint position) {
+    const QPointF finger = TestGame::CenterOf(tile);
+    game.Press(finger);
+    const QPointF lift = TestGame::CenterOf(tile) - finger;
+    game.GlideTo(TestGame::CenterOf(SlotAt(position)) - lift);
+}
+
+void DragTile(TestGame& game, const CrossMathCell* tile, QPoint position) {
+    HoldTileOver(game, tile, position);
+    game.Release();
+    game.Wait(TestGame::ReactionTime);
+}
