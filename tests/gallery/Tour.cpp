@@ -1,5 +1,7 @@
 #include "gallery/Gallery.h"
+#include "gameplay/numberssum/NumbersSumRules.h"
 #include "shell/notices/AlertsManager.h"
+#include "support/NumbersSumPlayer.h"
 
 namespace {
 
@@ -57,6 +59,18 @@ void TourToast(Gallery& game) {
     game.Wait(3);
 }
 
+void TourNumbersSum(Gallery& game) {
+    game.StartEndless(PuzzleCategory::NumbersSum, PuzzleDifficulty::Medium);
+    const auto& puzzle = game.Puzzle<NumbersSumPuzzleSo>();
+    SettleSumDigits(game, NumbersSumRules::Row(puzzle, 0) + NumbersSumRules::Column(puzzle, 1).sliced(1));
+    for (const NumbersSumCellPtr& digit : NumbersSumRules::Row(puzzle, 3).sliced(2)) {
+        MarkSumDigit(game, digit, NumbersSumCellDisplayStatus::Active);
+    }
+    game.Tap("hintButton");
+    game.Capture("play-NumbersSum");
+    game.Tap("backArrow");
+}
+
 } // namespace
 
 void TakeTour(Gallery& game) {
@@ -65,4 +79,5 @@ void TakeTour(Gallery& game) {
     TourSettings(game);
     TourToast(game);
     TourCards(game);
+    TourNumbersSum(game);
 }

@@ -9,5 +9,8 @@ Loader {
     required property int category
 
     sourceComponent: ({
+        [PuzzleCategory.NumbersSum]: numbersSum,
     })[category]
+
+    Component { id: numbersSum; NumbersSumSample {} }
 }
