@@ -11,6 +11,7 @@ import Pelloquin.App
 Item {
     GameManager {
         CrossMathGeneration {}
+        NumbersSumGeneration {}
     }
 
     CoinsWallet {}

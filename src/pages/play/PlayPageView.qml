@@ -35,5 +35,6 @@ PlayPage {
         TopBar { levelDisplay: level }
         SticksView {}
         CrossMathView {}
+        NumbersSumView {}
     }
 }

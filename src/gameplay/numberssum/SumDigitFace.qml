@@ -1,0 +1,41 @@
+import QtQuick
+import Pelloquin.Shell
+import Pelloquin.Gameplay
+
+// The look of a digit: ringed as far as it is `kept`, and greyed as far as it is `erased`, each from 0 to 1.
+Item {
+    id: face
+
+    property alias text: textValue.text
+    property real kept: 0
+    property real erased: 0
+    property alias locked: lockedImage.visible
+    readonly property color activeColor: Style.text
+    readonly property color erasedColor: Style.greyedOut
+
+    SweptRing {
+        id: circle
+        anchors { fill: parent; margins: face.width * 0.085 }
+        visible: fillAmount > 0
+        fillAmount: face.kept
+        thickness: Style.stroke
+        color: Theme.mainColor
+        tag: Theme.tag
+    }
+    Label {
+        id: textValue
+        anchors.centerIn: parent
+        size: 28 + face.width * 0.29
+        weight: Font.Bold
+        color: Qt.tint(face.activeColor, Qt.alpha(face.erasedColor, face.erased))
+    }
+    Icon {
+        id: lockedImage
+        objectName: "lockMark"
+        anchors { top: parent.top; right: parent.right; margins: face.width * 0.035 }
+        visible: false
+        name: "lock"
+        size: 8 + face.width * 0.14
+        themed: true
+    }
+}
