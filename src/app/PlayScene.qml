@@ -8,6 +8,7 @@ import Pelloquin.Pages
 // The main scene: every manager, page and service, from back to front.
 Item {
     GameManager {
+        InteractivePuzzleGeneration {}
     }
 
     CoinsWallet {}
