@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "shell/notices/AlertsManager.h"
+#include "support/InteractiveCalculationPlayer.h"
 
 namespace {
 
@@ -57,6 +58,27 @@ void TourToast(Gallery& game) {
     game.Wait(3);
 }
 
+void TourInteractiveCalculation(Gallery& game) {
+    game.StartEndless(PuzzleCategory::InteractiveCalculation, PuzzleDifficulty::Hard);
+    PlayCalculation(game, CalculationSolution().first());
+    game.Tap(game.FindAll("hexagon").at(1));
+    game.Tap("multiply");
+    game.Capture("play-InteractiveCalculation");
+
+    game.Tap("helpButton");
+    game.CapturePopup(Popup::NeedHelp);
+    game.Tap("hintOffer");
+    game.Tap("helpBack");
+    game.Tap("solutionOffer");
+    game.Capture("help-solution");
+    game.Tap("closePopup");
+
+    game.Tap("backArrow");
+    game.Tap("playButton");
+    game.CapturePopup(Popup::ResumeGame);
+    game.Tap("closePopup");
+}
+
 } // namespace
 
 void TakeTour(Gallery& game) {
@@ -65,4 +87,5 @@ void TakeTour(Gallery& game) {
     TourSettings(game);
     TourToast(game);
     TourCards(game);
+    TourInteractiveCalculation(game);
 }

@@ -34,5 +34,6 @@
     <message id="win.skipped"><translation>Skipped</translation></message>
     <message id="win.newGame"><translation>New game</translation></message>
     <message id="win.home"><translation>Home</translation></message>
+    <message id="tool.undo"><translation>Undo</translation></message>
 </context>
 </TS>

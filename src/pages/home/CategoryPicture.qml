@@ -9,5 +9,8 @@ Loader {
     required property int category
 
     sourceComponent: ({
+        [PuzzleCategory.InteractiveCalculation]: interactiveCalculation,
     })[category]
+
+    Component { id: interactiveCalculation; InteractiveCalculationPicture {} }
 }
