@@ -12,6 +12,7 @@ Item {
     GameManager {
         CrossMathGeneration {}
         NumbersSumGeneration {}
+        InteractivePuzzleGeneration {}
     }
 
     CoinsWallet {}

@@ -7,6 +7,7 @@
 #include "framework/player/GameOptions.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/puzzle/PuzzleTraits.h"
+#include "framework/utility/DelayedActions.h"
 #include "shell/notices/AlertsManager.h"
 #include "shell/popups/PopupManager.h"
 
@@ -66,7 +67,9 @@ void NeedHelpPopup::OnActivated() {
     pages.Reset(this);
     ShowOffers();
     // A piece that was still in flight may solve the puzzle, whose help is then of no more use.
-    ListenWhileActive(GlobalEvents::GamePlay::OnPuzzleCompleted, this, [this] { Close(); });
+    ListenWhileActive(GlobalEvents::GamePlay::OnPuzzleCompleted, this, [this] {
+        DelayedActions::DelayUntilFalse([this] { Close(); }, [this] { return IsBusy(); }, this);
+    });
 }
 
 bool NeedHelpPopup::IsBusy() const { return PopupManager::Instance().IsAnimating() || pages.IsAnimating(); }

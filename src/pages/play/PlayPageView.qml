@@ -36,5 +36,6 @@ PlayPage {
         SticksView {}
         CrossMathView {}
         NumbersSumView {}
+        InteractiveCalculationView {}
     }
 }
