@@ -24,8 +24,11 @@ void Node::SetAnchoredPosition(QPointF position) {
 QPointF Node::WorldPosition() const { return Stage::Current().ToWorld(this, LocalPivot()); }
 
 void Node::SetWorldPosition(QPointF position) {
-    const QPointF offset = Stage::Current().FromWorld(parentItem(), position) - AnchorInParent();
-    SetAnchoredPosition({offset.x(), -offset.y()});
+    SetAnchoredPosition(AnchoredPositionAt(Stage::Current().FromWorld(parentItem(), position)));
+}
+
+QPointF Node::AnchoredPositionOver(const QQuickItem* item) const {
+    return AnchoredPositionAt(item->mapToItem(parentItem(), item->boundingRect().center()));
 }
 
 void Node::MoveUnder(QQuickItem* newParent) {
@@ -90,6 +93,11 @@ QPointF Node::AnchorInParent() const {
     const double x = std::lerp(placement.min.x(), placement.max.x(), pivot.x());
     const double y = std::lerp(placement.min.y(), placement.max.y(), pivot.y());
     return {x * parentItem()->width(), (1 - y) * parentItem()->height()};
+}
+
+QPointF Node::AnchoredPositionAt(QPointF pointInParent) const {
+    const QPointF offset = pointInParent - AnchorInParent();
+    return {offset.x(), -offset.y()};
 }
 
 QPointF Node::LocalPivot() const { return {pivot.x() * width(), (1 - pivot.y()) * height()}; }

@@ -52,6 +52,10 @@ public:
     QPointF WorldPosition() const;
     void SetWorldPosition(QPointF position);
 
+    /// The anchored position that would put the pivot on the centre of another item. A flight to it goes
+    /// along with a page that slides away, which one to a world position would not.
+    QPointF AnchoredPositionOver(const QQuickItem* item) const;
+
     /// Makes the node the last child of another item without moving its pivot on screen.
     void MoveUnder(QQuickItem* newParent);
 
@@ -87,6 +91,7 @@ private:
     void FollowParent();
     void Place();
     QPointF AnchorInParent() const;
+    QPointF AnchoredPositionAt(QPointF pointInParent) const;
     QPointF LocalPivot() const;
 
     Anchors placement;

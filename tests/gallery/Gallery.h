@@ -16,5 +16,13 @@ private:
     QDir output;
 };
 
-/// Plays its way to every page and popup, from a game that has not started yet.
-void TakeTour(Gallery& game);
+using Tour = void (*)(Gallery&);
+
+/// By name.
+inline QMap<QString, Tour> allTours;
+
+/// Defines a tour, which plays its way to some screens from Home in a newly installed `game`.
+#define TOUR(Name)                                                           \
+    static void Tour##Name(Gallery& game);                                   \
+    static const auto registered##Name = allTours.insert(#Name, Tour##Name); \
+    static void Tour##Name(Gallery& game)

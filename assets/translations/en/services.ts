@@ -34,5 +34,6 @@
     <message id="consent.text"><translation>May the game show ads and keep usage statistics? This form is a stand-in: nothing leaves this computer.</translation></message>
     <message id="consent.accept"><translation>I agree</translation></message>
     <message id="consent.refuse"><translation>No, thanks</translation></message>
+    <message id="coins.claim"><translation>Collect</translation></message>
 </context>
 </TS>

@@ -74,12 +74,11 @@ void CrossMathBoard::PlaceCell(CrossMathCell& cell, CrossMathCellContainer& slot
 
 void CrossMathBoard::FlyToSlot(CrossMathCell& cell, CrossMathCellContainer& slot, Action then,
                                Seconds duration) {
-    const QPointF offset =
-        dragLayer->mapFromItem(&slot, slot.boundingRect().center()) - dragLayer->boundingRect().center();
-    cell.Fly({offset.x(), -offset.y()}, cellSize, BoardCellScale(), duration, [this, &cell, &slot, then] {
-        AddCellToBoard(cell, slot);
-        RunIfSet(then);
-    });
+    cell.Fly(cell.AnchoredPositionOver(&slot), cellSize, BoardCellScale(), duration,
+             [this, &cell, &slot, then] {
+                 AddCellToBoard(cell, slot);
+                 RunIfSet(then);
+             });
 }
 
 void CrossMathBoard::RemoveCellFromBoard(CrossMathCell& cell) {

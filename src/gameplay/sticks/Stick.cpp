@@ -103,7 +103,7 @@ void Stick::Drop() {
 
     Tweens::Rotate(this, AngleInSlot(), Motion::StickRotationDuration, Motion::StickEase)
         .SetDelay(Motion::StickRotationDelay);
-    Tweens::Move(this, AnchoredPositionOfSlot(), Motion::StickMoveDuration, Motion::StickEase)
+    Tweens::Move(this, AnchoredPositionOver(slotParent), Motion::StickMoveDuration, Motion::StickEase)
         .OnComplete([this] { Land(); });
 }
 
@@ -129,10 +129,3 @@ void Stick::EnterSlot() {
 ISticksManager& Stick::Manager() const { return *Scene::FindAbove<ISticksManager>(slotParent); }
 
 double Stick::AngleInSlot() const { return slotParent->IsSlotHorizontal() ? HorizontalAngle : 0; }
-
-/// Not a world position, so that a stick in flight goes along with a page that slides away.
-QPointF Stick::AnchoredPositionOfSlot() const {
-    const QPointF slotCenter = slotParent->mapToItem(parentItem(), slotParent->boundingRect().center());
-    const QPointF offset = slotCenter - parentItem()->boundingRect().center();
-    return {offset.x(), -offset.y()};
-}

@@ -44,7 +44,6 @@ private:
 
     ISticksManager& Manager() const;
     double AngleInSlot() const;
-    QPointF AnchoredPositionOfSlot() const;
     double DistanceFromAxis(QPointF point) const { return std::abs(point.x() - width() / 2); }
 
     State state = State::Resting;

@@ -3,6 +3,8 @@ import Pelloquin.Framework
 import Pelloquin.Shell
 import Pelloquin.Economy
 import Pelloquin.Gameplay
+import Pelloquin.Services
+import Pelloquin.Pages
 
 PlayPage {
     id: page
@@ -32,10 +34,28 @@ PlayPage {
             CoinsPill {}
         ]
 
-        TopBar { levelDisplay: level }
-        SticksView {}
-        CrossMathView {}
-        NumbersSumView {}
-        InteractiveCalculationView {}
+        TopBar {
+            levelDisplay: level
+
+            BugReportButton {
+                objectName: "reportButton"
+                anchors { right: parent.right; rightMargin: level.visible ? -24 : 130 }
+
+                IconFace { name: "outlined_flag"; size: 76; color: Style.mutedText }
+            }
+        }
+        Label {
+            id: gameName
+            anchors { bottom: parent.bottom; bottomMargin: 180; horizontalCenter: parent.horizontalCenter }
+            text: qsTrId("game.name")
+            size: Style.titleSize
+            weight: Font.ExtraBold
+            visible: false
+        }
+
+        CrossMathView { ShareTool { signature: gameName } }
+        SticksView { ShareTool { signature: gameName } }
+        NumbersSumView { ShareTool { signature: gameName } }
+        InteractiveCalculationView { ShareTool { signature: gameName } }
     }
 }

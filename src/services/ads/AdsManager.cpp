@@ -31,7 +31,7 @@ void AdsManager::ShowRewardedAd(AdPlacementName placementName, Action callback) 
         InitialiseAdsSdk();
         return AskToTryAgain(AlertType::Information, AlertTitle::AdsAreLoading);
     }
-    if (TryShowBestAd(placementName, callback)) return;
+    if (IsAdUnderWay() || TryShowBestAd(placementName, callback)) return;
 
     NetworkConnectivity::CheckInternetConnection(
         this, [=, this] { ForceLoadAndShow(placementName, callback); },
@@ -123,6 +123,7 @@ bool AdsManager::TryShowBestAd(AdPlacementName placementName, const Action& call
 }
 
 void AdsManager::ForceLoadAndShow(AdPlacementName placementName, const Action& callback) {
+    if (IsAdUnderWay()) return;
     if (!rewardedAds.isEmpty())
         LoadAdContainer(*std::ranges::min(rewardedAds, {}, &RewardedAdContainer::Ecpm), true);
     if (TryShowBestAd(placementName, callback)) return;

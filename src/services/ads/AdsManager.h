@@ -24,6 +24,9 @@ public:
     /// `callback` runs only if the reward is earned, a moment after the ad has closed. When there is no ad, a
     /// toast says why.
     void ShowRewardedAd(AdPlacementName placementName, Action callback);
+    /// From the start of an ad until its reward has been handed over or forfeited. No other ad starts
+    /// meanwhile.
+    bool IsAdUnderWay() const { return std::ranges::any_of(rewardedAds, &RewardedAdContainer::IsUnderWay); }
 
 private:
     enum class State { NotStarted, Starting, Started };

@@ -31,17 +31,21 @@ void RewardedAdContainer::ShowAd(Action callback) {
     if (!ad || !ad->CanShow()) return;
 
     const auto grantReward = [this, callback] {
+        isUnderWay = false;
         LogProgress("watched");
         callback();
     };
     const auto onClosed = [this, grantReward](bool isRewardEarned) {
         DestroyAd();
+        isUnderWay = isRewardEarned;
         if (isRewardEarned) DelayedActions::DelayRealtimeAction(grantReward, RewardDelay);
     };
     const auto onFailure = [this](const QString& error) {
         Log::Error("Rewarded ad failed to open full screen content with error : " + error);
         DestroyAd();
+        isUnderWay = false;
     };
+    isUnderWay = true;
     ad->Show({this, onClosed, onFailure});
 }
 

@@ -11,6 +11,8 @@ public:
 
     AdEcpm Ecpm() const { return ecpm; }
     bool IsLoaded() const { return rewardedAd != nullptr; }
+    /// From the start of the ad until its reward has been handed over or forfeited.
+    bool IsUnderWay() const { return isUnderWay; }
     const QString& AdIdentifier() const { return adId; }
 
     void DestroyAd() { rewardedAd = nullptr; }
@@ -24,4 +26,5 @@ private:
     AdEcpm ecpm;
     QString adId;
     RewardedAdPtr rewardedAd;
+    bool isUnderWay = false;
 };
