@@ -1,5 +1,8 @@
+#include "framework/puzzle/LevelAssets.h"
 #include "gallery/Gallery.h"
+#include "gameplay/numerical/pictures/NumericalTemplatesContainer.h"
 #include "shell/notices/AlertsManager.h"
+#include "support/NumericalPlayer.h"
 
 namespace {
 
@@ -57,6 +60,35 @@ void TourToast(Gallery& game) {
     game.Wait(3);
 }
 
+/// Each picture with the last level that uses it, whose numbers are among the longest.
+void TourNumericalPictures(Gallery& game) {
+    std::map<PuzzleTemplate, std::shared_ptr<NumericalPuzzleSo>> levels;
+    for (PuzzleCategory category : NumericalCategories) {
+        for (int index = 0; index < LevelAssets::Count(category); ++index) {
+            const auto level = LevelAssets::Load<NumericalPuzzleSo>(index, category);
+            levels[level->Template()] = level;
+        }
+    }
+
+    game.StartLevel(PuzzleCategory::NumericalPatterns);
+    for (const auto& [layout, level] : levels) {
+        qobject_cast<NumericalTemplatesContainer*>(game.Find("pictures"))->Initialise(*level);
+        game.Wait(Gallery::ReactionTime);
+        game.Capture("picture-" + NameOf(layout));
+    }
+    game.Tap("backArrow");
+}
+
+void TourNumerical(Gallery& game) {
+    for (PuzzleCategory category : NumericalCategories) {
+        game.StartLevel(category);
+        TypeAnswer(game, "12");
+        game.Capture("play-" + NameOf(category));
+        game.Tap("backArrow");
+    }
+    TourNumericalPictures(game);
+}
+
 } // namespace
 
 void TakeTour(Gallery& game) {
@@ -65,4 +97,5 @@ void TakeTour(Gallery& game) {
     TourSettings(game);
     TourToast(game);
     TourCards(game);
+    TourNumerical(game);
 }

@@ -9,5 +9,14 @@ Loader {
     required property int category
 
     sourceComponent: ({
+        [PuzzleCategory.Calculation]: calculation,
+        [PuzzleCategory.Series]: series,
+        [PuzzleCategory.SpecialPuzzles]: specialPuzzles,
+        [PuzzleCategory.NumericalPatterns]: numericalPatterns,
     })[category]
+
+    Component { id: calculation; CalculationSample {} }
+    Component { id: series; SeriesSample {} }
+    Component { id: specialPuzzles; SpecialPuzzlesSample {} }
+    Component { id: numericalPatterns; NumericalPatternsSample {} }
 }

@@ -33,5 +33,6 @@ PlayPage {
         ]
 
         TopBar { levelDisplay: level }
+        NumericalView {}
     }
 }
