@@ -1,8 +1,11 @@
+#include "framework/puzzle/LevelAssets.h"
 #include "gallery/Gallery.h"
 #include "gameplay/numberssum/NumbersSumRules.h"
+#include "gameplay/numerical/pictures/NumericalTemplatesContainer.h"
 #include "support/CrossMathPlayer.h"
 #include "support/InteractiveCalculationPlayer.h"
 #include "support/NumbersSumPlayer.h"
+#include "support/NumericalPlayer.h"
 #include "support/SticksPlayer.h"
 
 TOUR(Sticks) {
@@ -65,6 +68,33 @@ TOUR(InteractiveCalculation) {
     game.Tap("backArrow");
     game.Tap("playButton");
     game.CapturePopup(Popup::ResumeGame);
+}
+
+TOUR(Numerical) {
+    for (PuzzleCategory category : NumericalCategories) {
+        game.StartLevel(category);
+        TypeAnswer(game, "12");
+        game.Capture("play-" + NameOf(category));
+        game.Tap("backArrow");
+    }
+}
+
+/// Each picture with the last level that uses it, whose numbers are among the longest.
+TOUR(NumericalPictures) {
+    std::map<PuzzleTemplate, std::shared_ptr<NumericalPuzzleSo>> levels;
+    for (PuzzleCategory category : NumericalCategories) {
+        for (int index = 0; index < LevelAssets::Count(category); ++index) {
+            const auto level = LevelAssets::Load<NumericalPuzzleSo>(index, category);
+            levels[level->Template()] = level;
+        }
+    }
+
+    game.StartLevel(PuzzleCategory::NumericalPatterns);
+    for (const auto& [layout, level] : levels) {
+        qobject_cast<NumericalTemplatesContainer*>(game.Find("pictures"))->Initialise(*level);
+        game.Wait(Gallery::ReactionTime);
+        game.Capture("picture-" + NameOf(layout));
+    }
 }
 
 TOUR(AroundPlay) {

@@ -30,8 +30,8 @@ Item {
         color: Style.mutedText
     }
     Surface {
-        x: disc.x + 112
-        width: price.width + 40
+        anchors.right: parent.right
+        width: price.width + 32
         height: 72
         color: Style.raised
         visible: price.text !== ""

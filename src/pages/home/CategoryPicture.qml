@@ -11,10 +11,18 @@ Loader {
         [PuzzleCategory.Sticks]: sticks,
         [PuzzleCategory.NumbersSum]: numbersSum,
         [PuzzleCategory.InteractiveCalculation]: interactiveCalculation,
+        [PuzzleCategory.Calculation]: calculation,
+        [PuzzleCategory.Series]: series,
+        [PuzzleCategory.SpecialPuzzles]: specialPuzzles,
+        [PuzzleCategory.NumericalPatterns]: numericalPatterns
     })[category]
 
-    Component { id: crossMath; CrossMathPicture {} }
-    Component { id: sticks; SticksPicture {} }
-    Component { id: numbersSum; NumbersSumPicture {} }
-    Component { id: interactiveCalculation; InteractiveCalculationPicture {} }
+    Component { id: crossMath; CrossMathSample {} }
+    Component { id: sticks; SticksSample {} }
+    Component { id: numbersSum; NumbersSumSample {} }
+    Component { id: interactiveCalculation; InteractiveCalculationSample {} }
+    Component { id: calculation; CalculationSample {} }
+    Component { id: series; SeriesSample {} }
+    Component { id: specialPuzzles; SpecialPuzzlesSample {} }
+    Component { id: numericalPatterns; NumericalPatternsSample {} }
 }

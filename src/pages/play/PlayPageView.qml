@@ -56,6 +56,7 @@ PlayPage {
         CrossMathView { ShareTool { signature: gameName } }
         SticksView { ShareTool { signature: gameName } }
         NumbersSumView { ShareTool { signature: gameName } }
+        NumericalView { ShareTool { signature: gameName } }
         InteractiveCalculationView { ShareTool { signature: gameName } }
     }
 }

@@ -17,7 +17,7 @@ SticksTutorialPopup {
         HowToPage {
             text: qsTrId("instructions.sticks")
 
-            SticksPicture { anchors.centerIn: parent; scale: 0.8 }
+            SticksSample { anchors.centerIn: parent; scale: 0.8 }
         }
         HowToPage {
             text: qsTrId("sticks.howToMove")

@@ -1,0 +1,90 @@
+"""Calculation: rows of sums in which a sign or a letter stands for something that is to be found out."""
+
+from .equations import Gap, Letters
+from .figures import SMALL, TEENS, Figure, between
+from .layouts import Sums
+
+SQUARE_NUMBERS = [root * root for root in between(2, 12)]
+
+LEVELS = {
+    "Easy": [
+        Figure(Sums("a Δ b", rows=3), "a × b"),
+        Letters("A + A; A × 3 − 1", "A = p / 2", A=7),
+        Figure(Sums("a # b"), "a + b + [1]"),
+        Gap("? × 4 + 3", 6, "? × 4 = p − 3; ? = (p − 3) / 4"),
+        Figure(Sums("a @ b"), "(a + b) × [2]"),
+        Letters("A + A + A; A + B; A × B", "A = p / 3; B = q − A", A=4, B=7),
+        Figure(Sums("a § b"), "a × b − [1]"),
+        Figure(Sums("a ¤ b"), "(a − b) × [10]", between(5, 12), SMALL),
+        Letters("A × A; A × 5", "A = √p", A=8),
+        Figure(Sums("a & b"), "a + b + [b]"),
+        Gap("(? − 5) × 3", 14, "? − 5 = p / 3; ? = p / 3 + 5"),
+        Figure(Sums("a Δ b"), "(a + b) / [2]", between(2, 20)),
+        Letters("A + A; A × B; B + C; A + B + C", "A = p / 2; B = q / A; C = r − B", A=5, B=3, C=9),
+        Figure(Sums("a # b"), "a × b + [a]"),
+        Figure(Sums("Δ a"), "a × a − [a]"),
+    ],
+    "Medium": [
+        Letters("A + B; A − B; A × B", "A + A = p + q; A = (p + q) / 2; B = p − A", A=9, B=4),
+        Figure(Sums("a @ b"), "a × a + [b]"),
+        Figure(Sums("a § b § c"), "a × b − [c]"),
+        Gap("48 / ? + 7", 8, "48 / ? = p − 7; ? = 48 / (p − 7)"),
+        Figure(Sums("a ¤ b"), "a × b − [b]"),
+        Letters("A + A + A; A + B + B; B − C; A + B × C", "A = p / 3; B = (q − A) / 2; C = B − r", A=6, B=7, C=3),
+        Figure(Sums("a & b"), "a × 3 − [b]", between(4, 12), SMALL),
+        Figure(Sums("a Δ b Δ c"), "(a + b) × [c]"),
+        Letters("A × A + 1; A × B; B × B − A", "A × A = p − 1; A = √(p − 1); B = q / A", A=6, B=8),
+        Figure(Sums("a # b"), "a / b + [b]", between(8, 48), SMALL),
+        Figure(Sums("a @ b"), "(a + b) × [a]"),
+        Gap("5 + 3 × ? − 8", 12, "3 × ? = p + 8 − 5; ? = (p + 8 − 5) / 3"),
+        Figure(Sums("a § b"), "(a − b)[²]", TEENS, SMALL),
+        Letters("A + A + B; A + B; A × B", "A = p − q; B = q − A", A=8, B=11),
+        Figure(Sums("a ¤ b"), "a × b + [a + b]"),
+    ],
+    "Hard": [
+        Figure(Sums("a Δ b"), "a² + [b²]"),
+        Letters(
+            "A + B; B + C; A + C; A + B × C",
+            "A + A = p + r − q; A = (p + r − q) / 2; B = p − A; C = r − A",
+            A=5, B=8, C=6,
+        ),
+        Figure(Sums("a # b"), "(a + b) × [(a − b)]", between(3, 12), SMALL),
+        Figure(Sums("a @ b @ c"), "a × b / [c]", between(2, 12)),
+        Gap("(?² − 9) / 8", 11, "?² = p × 8 + 9; ? = √(p × 8 + 9)"),
+        Figure(Sums("a § b"), "a × 2 + [b × 3]"),
+        Letters("A / B; A + B; A − B", "B × 5 = q; B = q / 5; A = B × p", A=28, B=7),
+        Figure(Sums("a ¤ b"), "a × b − [(a + b)]", between(3, 11)),
+        Figure(Sums("a & b"), "√a + [b]", SQUARE_NUMBERS, SMALL),
+        Letters("A + A + B; A + B + B; A × B", "A + B = (p + q) / 3; A = p − (p + q) / 3; B = p − A − A", A=9, B=13),
+        Figure(Sums("a Δ b Δ c"), "a × c + [b × b]"),
+        Figure(Sums("a # b"), "(a + 1) × [(b − 1)]", between(3, 11)),
+        Gap("90 / (21 − ?) + 4", 16, "21 − ? = 90 / (p − 4); ? = 21 − 90 / (p − 4)"),
+        Figure(Sums("Δ a"), "a³ − [a]"),
+        Figure(Sums("a @ b"), "a × b / 2 + [a]", between(3, 12)),
+    ],
+    "Expert": [
+        Letters(
+            "A × B; B × C; A × C; A + B + C",
+            "A × A = p × r / q; A = √(p × r / q); B = p / A; C = r / A",
+            A=4, B=9, C=7,
+        ),
+        Figure(Sums("a § b"), "a{exponent(b)} + [b]", between(2, 6), between(2, 5)),
+        Figure(Sums("a ¤ b ¤ c"), "a × b + [b × c]"),
+        Letters("A² − B²; A − B; A × B", "A + B = p / q; A = (p / q + q) / 2; B = A − q", A=12, B=7),
+        Figure(Sums("a & b"), "√(a × b) + [1]", between(2, 32)),
+        Figure(Sums("a Δ b"), "a³ − [b²]", between(3, 7), SMALL),
+        Gap("√(4 × ? + 9) × 6 − 5", 28, "√(4 × ? + 9) = (p + 5) / 6; 4 × ? = 11² − 9; ? = 112 / 4"),
+        Figure(Sums("a # b"), "(a + b)² − [a]"),
+        Letters("A × B + A; A × B − A; A² + B²", "A + A = p − q; A = (p − q) / 2; B = p / A − 1", A=6, B=11),
+        Figure(Sums("a @ b @ c"), "a × b × c − [(a + b + c)]", between(2, 7)),
+        Figure(Sums("a § b"), "a × b / [(a + b)]", between(3, 30)),
+        Letters(
+            "A + B + C; A + B − C; A − B + C; A × B × C",
+            "C + C = p − q; C = (p − q) / 2; B = (p − r) / 2; A = p − B − C",
+            A=11, B=6, C=8,
+        ),
+        Figure(Sums("a ¤ b"), "a × b × [(a − b)]", where=lambda a, b: a > b + 1),
+        Letters("A + B; A × B; A² + B²", "(A − B)² = p² − 4 × q; A = (p + √25) / 2; B = p − A", A=13, B=8),
+        Figure(Sums("a Δ b"), "a² + a × b + [b²]"),
+    ],
+}

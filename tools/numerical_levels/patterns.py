@@ -1,0 +1,78 @@
+"""Number Patterns: figures and tables in which the same sum ties each group of numbers together."""
+
+from . import layouts as at
+from .figures import SMALL, TEENS, Figure, between
+
+UP_TO_12 = between(2, 12)
+UP_TO_20 = between(2, 20)
+
+LEVELS = {
+    "Easy": [
+        Figure(at.TRIANGLES, "a + b"),
+        Figure(at.ARROWS, "a × 3", UP_TO_12),
+        Figure(at.CIRCLE, "a + b", UP_TO_20),
+        Figure(at.ROWS_3X3, "a × b"),
+        Figure(at.TRIANGLES_INSIDE, "a + b + c"),
+        Figure(at.OCTAGON_ACROSS, "a × 2", between(3, 19)),
+        Figure(at.STAR, "b − a", UP_TO_20, between(21, 30)),
+        Figure(at.SQUARES_INSIDE, "a + b + c + d"),
+        Figure(at.HEXAGON_ACROSS, "a × b"),
+        Figure(at.COLUMNS_3X3, "a − b", between(12, 30), between(3, 15)),
+        Figure(at.ARROWS, "a × 2 + [1]", UP_TO_12),
+        Figure(at.MIDDLES_4X3, "a / b", between(12, 60), SMALL),
+        Figure(at.SQUARES, "a + b + c", UP_TO_12),
+        Figure(at.OCTAGON_BETWEEN, "a × b"),
+        Figure(at.ROWS_4X4, "a + b − [c]"),
+    ],
+    "Medium": [
+        Figure(at.OCTAGON_ACROSS, "a × [a]", UP_TO_12),
+        Figure(at.TRIANGLES_INSIDE, "a × b + [c]"),
+        Figure(at.CIRCLE, "(a + b) × [2]"),
+        Figure(at.STAR, "b / a", UP_TO_12, (48, 60, 72)),
+        Figure(at.ROWS_4X3, "a × b + [2]"),
+        Figure(at.SQUARES_INSIDE, "a + b − [(c + d)]", TEENS, TEENS, SMALL),
+        Figure(at.MIDDLES_4X3, "(a + b) / [2]", between(3, 40)),
+        Figure(at.HEXAGON_BETWEEN, "a + b + [c]", UP_TO_12),
+        Figure(at.ARROWS, "a × a − [1]", UP_TO_12),
+        Figure(at.SQUARES, "(a + b) × [c]"),
+        Figure(at.COLUMNS_4X4, "a × b − [c]"),
+        Figure(at.TRIANGLES, "(a − b) × [3]", TEENS, SMALL),
+        Figure(at.STAR, "a × b + [1]"),
+        Figure(at.TRIANGLES_INSIDE, "a × b × [c]", between(2, 6)),
+        Figure(at.CIRCLE, "a × b − [a]"),
+    ],
+    "Hard": [
+        Figure(at.SQUARES_INSIDE, "a × b + [c × d]"),
+        Figure(at.OCTAGON_ACROSS, "a × 3 − [2]", between(3, 15)),
+        Figure(at.TRIANGLES_INSIDE, "(a − b) × [c]", TEENS, SMALL),
+        Figure(at.ROWS_4X3, "a² + [b]"),
+        Figure(at.HEXAGON_BETWEEN, "a × b − [c]", between(3, 9)),
+        Figure(at.ROWS_4X4, "(a + b) / [c]", between(5, 30), between(5, 30), SMALL),
+        Figure(at.CIRCLE, "(a + b)[²]"),
+        Figure(at.SQUARES, "a × b / [c]", UP_TO_12),
+        Figure(at.STAR, "a² − [b]", between(4, 12), SMALL),
+        Figure(at.SQUARES_INSIDE, "(a + b) × [(c + d)]", between(1, 7)),
+        Figure(at.ARROWS, "a³ + [1]", between(2, 7)),
+        Figure(at.COLUMNS_4X3, "a × c + [b]"),
+        Figure(at.OCTAGON_BETWEEN, "a × b / [2]", between(3, 14)),
+        Figure(at.TRIANGLES, "a² + [b²]"),
+        Figure(at.COLUMNS_4X4, "(a + b + c) / [3]", UP_TO_20),
+    ],
+    "Expert": [
+        Figure(at.SQUARES_INSIDE, "a × d − [b × c]"),
+        Figure(at.CIRCLE, "a² − [b²]", between(4, 12), SMALL),
+        Figure(at.TRIANGLES_INSIDE, "c² − [a × b]", SMALL, SMALL, between(5, 12)),
+        Figure(at.HEXAGON_BETWEEN, "(a + b) × [c]", between(3, 15), between(3, 15), between(3, 7)),
+        Figure(at.MIDDLES_4X3, "√(a × b)", between(2, 36)),
+        Figure(at.OCTAGON_BETWEEN, "a × b + [a + b]"),
+        Figure(at.ROWS_4X4, "a² + b² − [c]"),
+        Figure(at.STAR, "(a + b) × [a]", UP_TO_12),
+        Figure(at.SQUARES_INSIDE, "(a + d) × [(b − c)]", SMALL, between(10, 14), between(2, 8)),
+        Figure(at.OCTAGON_ACROSS, "a³ − [a²]"),
+        Figure(at.TRIANGLES_INSIDE, "(a + b + c)[²]"),
+        Figure(at.COLUMNS_4X4, "a × b + [c²]"),
+        Figure(at.CIRCLE, "√(a² + [b²])", between(3, 24)),
+        Figure(at.SQUARES_INSIDE, "a × b × c / [d]"),
+        Figure(at.ROWS_4X4, "a × b + b × c + [c × a]"),
+    ],
+}
