@@ -77,8 +77,9 @@ void NakamaStub::Serve(QTcpSocket* socket) {
                           QJsonDocument::fromJson(body).object()};
     requests.append(request.method + ' ' + request.url.path());
 
+    const QByteArray line = words[0] + ' ' + words[1];
     const auto fault = std::find_if(faults.keyBegin(), faults.keyEnd(),
-                                    [&](const QString& key) { return words[1].contains(key.toUtf8()); });
+                                    [&](const QString& key) { return line.contains(key.toUtf8()); });
     const auto answer = [&] {
         const auto [status, json] = Answer(request);
         return std::pair(status, QJsonDocument(json).toJson());

@@ -30,7 +30,8 @@ public:
     /// As if the server's database had been replaced.
     void ForgetEveryone();
 
-    /// Requests whose path contains a key get this status and body in place of the real answer.
+    /// Requests whose method, path and query, as in "GET /v2/user?ids=…", contain a key get this status and
+    /// body in place of the real answer.
     QMap<QString, std::pair<int, QByteArray>> faults;
     /// Method and path of every request so far.
     QStringList requests;

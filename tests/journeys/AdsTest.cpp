@@ -1,0 +1,58 @@
+#include "support/GameTest.h"
+
+namespace {
+
+using Ads = Journey;
+
+TEST_F(Ads, AnAdWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothing) {
+    game.Tap("coins");
+    game.Tap("adCoinsButton");
+    game.WatchAd();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("coins"), "275");
+    EXPECT_THAT(Reported("Rewarded"), ElementsAre(QVariantMap{{"Placement", "GetMoreCoinsPopup"}}));
+
+    // The unit that was shown is loaded again only after a while.
+    game.Wait(10);
+    game.Tap("adCoinsButton");
+    game.Wait(2);
+    game.Tap("closeAd");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("coins"), "275");
+    EXPECT_EQ(Reported("Rewarded").size(), 1);
+}
+
+TEST_F(Ads, WithoutLoadedAdsThePlayerIsAskedToTryAgain) {
+    game.services.adNetwork.hasAds = false;
+    game.Restart();
+    game.Tap("coins");
+    game.Tap("adCoinsButton");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("toastTitle"), "The ad is still loading");
+    EXPECT_THAT(Reported("RewardedNotLoaded"), ElementsAre(QVariantMap{{"Placement", "GetMoreCoinsPopup"}}));
+    EXPECT_FALSE(game.IsShown("closeAd"));
+}
+
+using Consent = GameTest;
+
+TEST_F(Consent, WhereItIsRequiredTheFormComesFirstAndTheAdsStartOnceItIsAnswered) {
+    game.services.consentModule.geography = DebugGeography::ConsentRequired;
+    game.Boot();
+    game.Wait(3);
+    ASSERT_TRUE(game.IsShown("giveConsent"));
+    EXPECT_THAT(game.services.adNetwork.loads, IsEmpty());
+
+    game.Tap("giveConsent");
+    EXPECT_FALSE(game.services.adNetwork.loads.isEmpty());
+}
+
+TEST_F(Consent, AFormThatFailsToLoadLetsTheAdsStartAllTheSame) {
+    game.services.consentModule.geography = DebugGeography::ConsentRequired;
+    game.services.consentModule.failsToLoad = true;
+    game.Launch();
+    // Once to have it ready, and once more when it is to be shown.
+    EXPECT_EQ(game.log.Take("Consent form failed to load. offline"), 2);
+    EXPECT_FALSE(game.services.adNetwork.loads.isEmpty());
+}
+
+} // namespace

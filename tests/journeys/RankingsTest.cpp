@@ -1,0 +1,206 @@
+#include "engine/Scene.h"
+#include "platform/desktop/leaderboards/NakamaLeaderboards.h"
+#include "support/GameTest.h"
+#include "support/NakamaStub.h"
+#include "support/SticksPlayer.h"
+
+namespace {
+
+enum class Backend { Embedded, Nakama };
+
+/// A name and a score.
+using Shown = std::pair<QString, QString>;
+
+std::string NameOf(Backend backend) { return backend == Backend::Nakama ? "Nakama" : "Embedded"; }
+
+/// A game whose leaderboards are either its own or a Nakama server's.
+class Rankings : public GameTest, public testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::Nakama) server.emplace(game.services, game.folder.path());
+        game.Launch();
+    }
+
+    /// Opens the rankings from Home and waits for every board to be read.
+    void OpenRankings() {
+        game.Tap("rankingsTile");
+        game.Wait(12);
+    }
+
+    void Rename(const QString& name, const QString& avatar) {
+        game.OpenFromMenu("menuProfile");
+        game.Type("nameField", name);
+        game.Tap("avatars/" + avatar);
+        game.Tap("saveProfile");
+        game.Wait(3);
+    }
+
+    /// The name and the score that a place on the podium of the open board shows.
+    Shown Podium(int rank) const {
+        QQuickItem* place = game.Find("place" + QString::number(rank));
+        return {TextIn(place, "playerName"), TextIn(place, "score")};
+    }
+
+    static QString TextIn(QQuickItem* scope, const QString& name) {
+        for (QQuickItem* item : Scene::FindAll<QQuickItem>(scope)) {
+            if (item->objectName() == name) return TestGame::TextOf(item);
+        }
+        return {};
+    }
+
+    std::optional<NakamaStub> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, Rankings, testing::Values(Backend::Embedded, Backend::Nakama),
+                         [](const auto& backend) { return NameOf(backend.param); });
+
+/// Only a shared server has rivals, and one of them stays ahead of the player.
+class SharedRankings : public Rankings {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, SharedRankings, testing::Values(Backend::Nakama),
+                         [](const auto& backend) { return NameOf(backend.param); });
+
+TEST_P(Rankings, ASolvedPuzzleAndANewNameReachAllThreeBoards) {
+    if (server) server->AddRival("Zoë$_3$_1", 128, "DE");
+
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("homeButton");
+    Rename("Ada $_ Byron", "frog");
+    OpenRankings();
+
+    for (const char* tab : {"dailyTab", "weeklyTab", "globalTab"}) {
+        game.Tap(tab);
+        EXPECT_EQ(Podium(server ? 2 : 1), Shown("Ada $_ Byron", "3")) << tab;
+        EXPECT_EQ(TextIn(game.Find("ownRow"), "position"), server ? "2" : "1") << tab;
+        if (server) {
+            EXPECT_EQ(Podium(1).first, "Zoë");
+        }
+    }
+    EXPECT_FALSE(game.IsShown("rankingRow"));
+}
+
+TEST_P(Rankings, TheOwnBoardsNeedNoNetworkWhileAServerNeedsOne) {
+    if (server) {
+        // Loopback servers are reached even without a network, so this one is far away.
+        game.services.leaderboards = std::make_unique<NakamaLeaderboards>(
+            game.services.web, NakamaServer{QUrl("https://boards.example"), "key"}, game.folder.path());
+        game.Restart();
+    }
+    game.services.web.isReachable = false;
+    game.Tap("rankingsTile");
+    game.Wait(1);
+    EXPECT_EQ(game.IsOpen(Popup::ConnectivityPopup), server.has_value());
+}
+
+TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {
+    OpenRankings();
+    game.Tap("backArrow");
+    server->ExpireToken();
+    Rename("Grace", "owl");
+    OpenRankings();
+    EXPECT_EQ(Podium(1).first, "Grace");
+    EXPECT_EQ(server->requests.count("POST /v2/account/authenticate/device"), 2);
+
+    // A server that turns away even a new token is not asked again and again.
+    game.Tap("backArrow");
+    server->faults["PUT /v2/account"] = {401, R"({"code":16})"};
+    Rename("Hopper", "owl");
+    server->requests.clear();
+    OpenRankings();
+    EXPECT_TRUE(game.IsOpen(Popup::ConnectivityPopup));
+    EXPECT_EQ(server->requests.count("PUT /v2/account"), 2);
+}
+
+TEST_P(SharedRankings, AFailedReadOffersTheRetryWhichRefreshesEveryBoard) {
+    server->AddRival("Zoë$_3$_1", 128);
+    server->faults["/v2/leaderboard/PelloWeeklyRanking?limit"] = {500, R"({"code":13})"};
+    OpenRankings();
+    ASSERT_TRUE(game.IsOpen(Popup::ConnectivityPopup));
+
+    server->faults.clear();
+    game.Tap("popupAction");
+    game.Wait(12);
+    EXPECT_FALSE(game.IsOpen(Popup::ConnectivityPopup));
+    for (const char* tab : {"dailyTab", "weeklyTab", "globalTab"}) {
+        game.Tap(tab);
+        EXPECT_EQ(Podium(1).first, "Zoë") << tab;
+        EXPECT_EQ(TextIn(game.Find("ownRow"), "position"), "2") << tab;
+    }
+}
+
+TEST_P(SharedRankings, AMalformedReplyIsAFailedRequestAndNothingWorse) {
+    const QList<QByteArray> replies{"<html>Bad gateway</html>", R"({"records":"none"})",
+                                    R"({"records":[{"owner_id":"x","rank":"first"}]})",
+                                    R"({"records":[{"owner_id":"x","rank":"0"}]})", R"([1,2,3])"};
+    for (const QByteArray& reply : replies) {
+        server->faults["/v2/leaderboard/PelloDailyRanking?limit"] = {200, reply};
+        OpenRankings();
+        EXPECT_TRUE(game.IsOpen(Popup::ConnectivityPopup)) << reply.toStdString();
+        game.Tap("closePopup");
+        game.Tap("backArrow");
+    }
+}
+
+TEST_P(SharedRankings, AnotherPlayerIdAtLoginGetsTheNameAndScoresAgain) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("homeButton");
+    Rename("Ada", "frog");
+    OpenRankings();
+
+    // As if the server's database had been replaced: the same device now logs in as somebody new.
+    server->ForgetEveryone();
+    game.Restart();
+    OpenRankings();
+    EXPECT_EQ(Podium(1), Shown("Ada", "3"));
+    EXPECT_EQ(server->Own().displayName, "Ada$_4$_1");
+}
+
+TEST_P(SharedRankings, EachRunSendsTheDailyAndWeeklyPointsAndTheTotalWhenItChanged) {
+    const auto sentBoards = [this] {
+        QStringList boards = server->requests.filter("POST /v2/leaderboard/");
+        server->requests.clear();
+        return boards.replaceInStrings("POST /v2/leaderboard/", "");
+    };
+    const QStringList all{"PelloDailyRanking", "PelloWeeklyRanking", "PelloGlobalRanking"};
+    // Home sends on its first showing, the total too although it is still 0.
+    game.Wait(5);
+    EXPECT_EQ(sentBoards(), all);
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("homeButton");
+    EXPECT_EQ(sentBoards(), all);
+
+    game.Restart();
+    EXPECT_THAT(sentBoards(), ElementsAre("PelloDailyRanking", "PelloWeeklyRanking"));
+
+    // A new day has emptied the daily board, whose zero is sent although nothing else has changed.
+    game.clock.SetDate(QDateTime(QDate(2025, 3, 6), QTime(0, 5), Qt::UTC));
+    OpenRankings();
+    EXPECT_THAT(sentBoards(), ElementsAre("PelloDailyRanking"));
+    EXPECT_EQ(Podium(1), Shown(server->Own().displayName.section("$_", 0, 0), "0"));
+    game.Tap("globalTab");
+    EXPECT_EQ(Podium(1).second, "3");
+}
+
+TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpened) {
+    OpenRankings();
+    game.Tap("deleteRankingData");
+    game.Tap("popupAction");
+    EXPECT_EQ(game.services.apps.opened.size() + game.services.apps.mails.size(), 1);
+    game.Tap("backArrow");
+
+    server->requests.clear();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("homeButton");
+    game.Restart();
+    game.Wait(5);
+    EXPECT_THAT(server->requests, IsEmpty());
+
+    OpenRankings();
+    EXPECT_EQ(Podium(1).second, "3");
+}
+
+} // namespace
