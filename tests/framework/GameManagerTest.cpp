@@ -34,6 +34,7 @@ public:
 const bool registered = PuzzleKinds::Add<RiddleSo>("RiddleSo");
 
 struct Calendar : DailySelection {
+    MonthProgress CurrentMonthlyData() const override { return {}; }
     void Select(int newDay) { std::tie(day, month, year) = std::tuple(newDay, 7, 2025); }
 };
 
