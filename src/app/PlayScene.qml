@@ -52,6 +52,8 @@ Item {
         SettingsPageView { audio: audioManager }
         ColorsPageView {}
         InstructionsPageView {}
+        DailyPuzzlePageView { id: daily }
+        AwardsPageView { monthlyPuzzleData: daily.monthlyDataSo }
     }
 
     MainMenu { id: menu; links: linksManager }

@@ -13,6 +13,7 @@ public:
 
     /// Stores several integers or texts together.
     virtual void SetValues(const QVariantMap& newValues) = 0;
+    virtual void DeleteKey(const QString& key) = 0;
     void SetInt(const QString& key, int value) { SetValues({{key, value}}); }
     void SetString(const QString& key, const QString& value) { SetValues({{key, value}}); }
 };

@@ -80,6 +80,7 @@ HomePage {
             anchors { top: play.bottom; topMargin: 130; horizontalCenter: parent.horizontalCenter }
             spacing: 24
 
+            HomeTile { objectName: "dailyTile"; targetPage: PageName.DailyPuzzle; badgeName: BadgeName.DailyPuzzle; icon: "calendar_today"; text: qsTrId("daily.tile") }
             HomeTile { objectName: "rankingsTile"; targetPage: PageName.Rankings; badgeName: BadgeName.Ranking; icon: "leaderboard"; text: qsTrId("rankings.title") }
         }
     }

@@ -25,9 +25,17 @@ QString IniPreferences::GetString(const QString& key, const QString& defaultValu
 
 void IniPreferences::SetValues(const QVariantMap& newValues) {
     values.insert(newValues);
+    Write();
+}
 
+void IniPreferences::DeleteKey(const QString& key) {
+    if (values.remove(key) > 0) Write(key);
+}
+
+void IniPreferences::Write(const QString& removedKey) const {
     // All of them, so that this write also makes up for a failed one or a file that was kept aside.
     QSettings file(path, QSettings::IniFormat);
+    if (!removedKey.isEmpty()) file.remove(removedKey);
     for (const auto& [name, stored] : values.asKeyValueRange()) file.setValue(name, stored);
     file.sync();
     if (file.status() != QSettings::NoError) Log::Info("The preferences could not be written to " + path);

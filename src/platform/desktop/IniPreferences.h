@@ -14,8 +14,11 @@ public:
     int GetInt(const QString& key, int defaultValue) const override;
     QString GetString(const QString& key, const QString& defaultValue) const override;
     void SetValues(const QVariantMap& newValues) override;
+    void DeleteKey(const QString& key) override;
 
 private:
+    void Write(const QString& removedKey = {}) const;
+
     QString path;
     QVariantMap values;
 };

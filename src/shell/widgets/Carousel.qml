@@ -10,6 +10,7 @@ SnapCarousel {
 
     count: pages.count
     onCurrentIndexChanged: view.currentIndex = currentIndex
+    onJumped: view.positionViewAtIndex(currentIndex, ListView.Beginning)
 
     ListView {
         id: view

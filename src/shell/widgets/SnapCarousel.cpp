@@ -8,3 +8,8 @@ void SnapCarousel::SetCurrentIndex(int index) {
     emit CurrentIndexChanged();
     Guard::Run([this] { onSelectionChanged.Raise(currentIndex); });
 }
+
+void SnapCarousel::JumpTo(int index) {
+    SetCurrentIndex(index);
+    emit jumped();
+}

@@ -15,6 +15,8 @@ public:
     int CurrentIndex() const { return currentIndex; }
     /// Slides to a page. An index beyond either end does nothing.
     void SetCurrentIndex(int index);
+    /// As `SetCurrentIndex`, but there at once.
+    void JumpTo(int index);
 
     Q_INVOKABLE void Previous() { SetCurrentIndex(currentIndex - 1); }
     Q_INVOKABLE void Next() { SetCurrentIndex(currentIndex + 1); }
@@ -22,6 +24,8 @@ public:
 signals:
     void CountChanged();
     void CurrentIndexChanged();
+    /// Spelt so that QML can handle it, which it cannot for a name in capitals.
+    void jumped();
 
 private:
     int count = 0;

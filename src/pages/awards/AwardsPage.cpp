@@ -1,0 +1,28 @@
+#include "pages/awards/AwardsPage.h"
+
+#include "engine/Scene.h"
+
+void TrophyData::Initialise(const MonthlyPuzzleDataSo* data) {
+    dataSo = data;
+    emit Changed();
+}
+
+void TrophyData::OnActivated() {
+    Node::OnActivated();
+    // A day may have been solved since the trophy was last seen.
+    emit Changed();
+}
+
+void AwardsPage::StartInit(int canvasScreenWidth) {
+    const AwardsLayout layout{dataWidth, maxElementsPerRow, minElementsPerRow, minElementsDistance, marginDistance};
+    const AwardsLayout::Rows rows = layout.For(canvasScreenWidth);
+
+    QQuickItem* row = nullptr;
+    for (qsizetype i = 0; i < monthlyPuzzleData.size(); ++i) {
+        if (i % rows.elementsPerRow == 0) {
+            row = Scene::Instantiate(rowTemplate, content, {{"spacing", rows.spacing}});
+        }
+        Scene::Instantiate<TrophyData>(trophyTemplate, row, {{"width", dataWidth}})
+            ->Initialise(monthlyPuzzleData[i]);
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "pages/daily/MonthlyPuzzleDataSo.h"
+#include "shell/widgets/CustomClickAnimation.h"
+
+/// One day of a calendar. Only a day that has come can be selected; the look follows status and selection.
+class DaySelection : public CustomClickAnimation {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int day READ Day NOTIFY Changed)
+    Q_PROPERTY(int month READ Month NOTIFY Changed)
+    Q_PROPERTY(bool selected READ IsSelected NOTIFY Changed)
+    Q_PROPERTY(DayStatus dayStatus READ Status NOTIFY Changed)
+
+public:
+    /// Day, month and status of the cell that the player selected.
+    static inline Event<int, int, DayStatus> OnDaySelected;
+
+    int Day() const { return day; }
+    int Month() const { return month; }
+    bool IsSelected() const { return selected; }
+    DayStatus Status() const { return dayStatus; }
+
+    void Initialise(DayStatus status, int newDay, int newMonth);
+    /// Only the look: nobody is told.
+    void SelectDay();
+    void SetAsCompleted();
+
+signals:
+    void Changed();
+
+protected:
+    void OnActivated() override;
+    void OnClickAction() override;
+
+private:
+    void OtherDaySelected(int otherDay, int otherMonth);
+
+    int day = 0;
+    int month = 1;
+    bool selected = false;
+    DayStatus dayStatus = DayStatus::Unavailable;
+};
+
+/// The day cells of one month, seven to a row from Sunday.
+class Calendar : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Initialise(const MonthlyPuzzleDataSo& data);
+    void SelectDay(int day);
+    void SetAsCompleted(int day);
+    /// The last day that can be played; -1 when there is none.
+    int LastAvailableDayIndex() const;
+    const QList<DaySelection*>& Days() const { return days; }
+
+private:
+    DaySelection* CellOf(int day) const;
+
+    QList<DaySelection*> days;
+};
+
+/// One month of the carousel: its title, its trophy and its calendar.
+class MonthCellView : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool includeYear MEMBER includeYear)
+    Q_PROPERTY(QQuickItem* trophyEffect MEMBER trophyEffect REQUIRED)
+    Q_PROPERTY(QString dateText READ DateText NOTIFY DateTextChanged)
+    Q_PROPERTY(QString trophy READ Trophy NOTIFY DataChanged)
+    Q_PROPERTY(bool trophyWon READ IsTrophyWon NOTIFY DataChanged)
+
+public:
+    void Initialise(MonthlyPuzzleDataSo* monthData);
+    MonthlyPuzzleDataSo* Data() const { return data; }
+    Calendar& CalendarView();
+    void ShowTrophyEffect(bool isShown) { trophyEffect->setVisible(isShown); }
+    /// After a day of the month was completed.
+    void Refresh() { emit DataChanged(); }
+
+signals:
+    void DateTextChanged();
+    void DataChanged();
+
+protected:
+    void OnActivated() override;
+
+private:
+    const QString& DateText() const { return dateText; }
+    QString Trophy() const { return data ? data->TrophySprite() : QString(); }
+    bool IsTrophyWon() const { return data && data->AllMonthlyDaysCompleted(); }
+
+    bool includeYear = true;
+    QQuickItem* trophyEffect = nullptr;
+    QString dateText;
+    MonthlyPuzzleDataSo* data = nullptr;
+    Calendar* calendar = nullptr;
+};

@@ -1,0 +1,32 @@
+#include "support/DailyPlayer.h"
+
+#include "framework/save/Saves.h"
+#include "pages/daily/DailyPuzzlePage.h"
+#include "support/CrossMathPlayer.h"
+#include "support/InteractiveCalculationPlayer.h"
+#include "support/NumbersSumPlayer.h"
+
+void SaveCompletedDays(int year, int month, const QList<int>& days) {
+    Saves::Save(SavingData::DailyPuzzle::DataSoFileName, SavingData::DailyPuzzle::CompletedDaysKey(year, month),
+                days);
+}
+
+void OpenDailyMonth(TestGame& game, int month) {
+    game.Tap("dailyTile");
+    ShowDailyMonth(game, month);
+}
+
+void ShowDailyMonth(TestGame& game, int month) {
+    const SnapCarousel* months = Scene::FindFirst<SnapCarousel>(Scene::FindFirst<DailyPuzzlePage>(Scene::Root()));
+    const int turns = month - 1 - months->CurrentIndex();
+    for (int turn = 0; turn < std::abs(turns); ++turn) game.Tap(turns < 0 ? "previousMonth" : "nextMonth");
+}
+
+void SolveDailyPuzzle(TestGame& game) {
+    switch (GameManager::Instance().Category()) {
+        case PuzzleCategory::CrossMath: return SolveCrossMath(game);
+        case PuzzleCategory::NumbersSum: return SolveNumbersSum(game);
+        case PuzzleCategory::InteractiveCalculation: return SolveInteractiveCalculation(game);
+        default: throw std::logic_error("No daily puzzle is played in " + NameOf(GameManager::Instance().Category()).toStdString());
+    }
+}

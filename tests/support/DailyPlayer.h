@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/TestGame.h"
+
+/// Marks days of a month as completed, as a save from an earlier run would.
+void SaveCompletedDays(int year, int month, const QList<int>& days);
+
+/// From Home, to the daily page showing a month.
+void OpenDailyMonth(TestGame& game, int month);
+/// Turns the calendar carousel to a month.
+void ShowDailyMonth(TestGame& game, int month);
+
+/// Solves the daily puzzle on the play page, whichever mode it is in, up to the win page.
+void SolveDailyPuzzle(TestGame& game);
