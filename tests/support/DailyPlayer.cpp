@@ -7,8 +7,8 @@
 #include "support/NumbersSumPlayer.h"
 
 void SaveCompletedDays(int year, int month, const QList<int>& days) {
-    Saves::Save(SavingData::DailyPuzzle::DataSoFileName, SavingData::DailyPuzzle::CompletedDaysKey(year, month),
-                days);
+    Saves::Save(SavingData::DailyPuzzle::DataSoFileName,
+                SavingData::DailyPuzzle::CompletedDaysKey(year, month), days);
 }
 
 void OpenDailyMonth(TestGame& game, int month) {
@@ -17,7 +17,8 @@ void OpenDailyMonth(TestGame& game, int month) {
 }
 
 void ShowDailyMonth(TestGame& game, int month) {
-    const SnapCarousel* months = Scene::FindFirst<SnapCarousel>(Scene::FindFirst<DailyPuzzlePage>(Scene::Root()));
+    const SnapCarousel* months =
+        Scene::FindFirst<SnapCarousel>(Scene::FindFirst<DailyPuzzlePage>(Scene::Root()));
     const int turns = month - 1 - months->CurrentIndex();
     for (int turn = 0; turn < std::abs(turns); ++turn) game.Tap(turns < 0 ? "previousMonth" : "nextMonth");
 }
@@ -27,6 +28,8 @@ void SolveDailyPuzzle(TestGame& game) {
         case PuzzleCategory::CrossMath: return SolveCrossMath(game);
         case PuzzleCategory::NumbersSum: return SolveNumbersSum(game);
         case PuzzleCategory::InteractiveCalculation: return SolveInteractiveCalculation(game);
-        default: throw std::logic_error("No daily puzzle is played in " + NameOf(GameManager::Instance().Category()).toStdString());
+        default:
+            throw std::logic_error("No daily puzzle is played in " +
+                                   NameOf(GameManager::Instance().Category()).toStdString());
     }
 }

@@ -14,7 +14,8 @@ void TrophyData::OnActivated() {
 }
 
 void AwardsPage::StartInit(int canvasScreenWidth) {
-    const AwardsLayout layout{dataWidth, maxElementsPerRow, minElementsPerRow, minElementsDistance, marginDistance};
+    const AwardsLayout layout{dataWidth, maxElementsPerRow, minElementsPerRow, minElementsDistance,
+                              marginDistance};
     const AwardsLayout::Rows rows = layout.For(canvasScreenWidth);
 
     QQuickItem* row = nullptr;

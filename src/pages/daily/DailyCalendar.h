@@ -29,7 +29,8 @@ int DaysInMonth(int year, int month);
 int LeadingBlanks(int year, int month);
 
 /// Every cell of the month's grid, Sunday first, padded with blanks up to `cellCount`.
-QList<DayCell> Layout(int month, const QDate& today, const QList<int>& completedDays, int cellCount = MaxCells);
+QList<DayCell> Layout(int month, const QDate& today, const QList<int>& completedDays,
+                      int cellCount = MaxCells);
 
 /// Every day of the month is done. Never true for a month that is still to come.
 bool AllMonthlyDaysCompleted(int month, const QDate& today, const QList<int>& completedDays);

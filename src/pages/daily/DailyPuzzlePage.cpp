@@ -31,10 +31,12 @@ void DailyPuzzlePage::Button_Play() {
 
     // Drawn even when the day has its category already, so that every start draws the same.
     PuzzleCategory category = categories[SharedRandom::Range(0, static_cast<int>(categories.size()))];
-    // A day keeps the category that it was first played in, until it is solved.
+    // A day keeps the category that it was first played in, until it is solved. What is no daily category
+    // could not be played.
     const std::optional<PuzzleCategory> remembered =
         ValueNamed<PuzzleCategory>(Preferences().GetString(PuzzleKey(), {}));
-    if (remembered && categories.contains(*remembered)) category = *remembered;
+    if (remembered && (oddDayCategories.contains(*remembered) || evenDayCategories.contains(*remembered)))
+        category = *remembered;
     Preferences().SetString(PuzzleKey(), NameOf(category));
 
     GameManager::Instance().UpdateSelection(GamePlayType::DailyPuzzle, category);

@@ -70,7 +70,7 @@ DailyPuzzlePage {
         CustomClickAnimation {
             id: previous
             objectName: "previousMonth"
-            anchors { left: months.left; top: months.top; topMargin: 330 }
+            anchors { left: months.left; leftMargin: 16; top: months.top; topMargin: 290 }
             clickEvent: Call { target: months; handler: "Previous" }
 
             IconFace { name: "chevron_left"; color: Style.mutedText }
@@ -78,7 +78,7 @@ DailyPuzzlePage {
         CustomClickAnimation {
             id: next
             objectName: "nextMonth"
-            anchors { right: months.right; top: previous.top }
+            anchors { right: months.right; rightMargin: 16; top: previous.top }
             clickEvent: Call { target: months; handler: "Next" }
 
             IconFace { name: "chevron_right"; color: Style.mutedText }

@@ -33,12 +33,20 @@ MonthCellView {
             Picture { anchors.fill: parent; art: month.trophy; color: Style.greyedOut; visible: !month.trophyWon }
         }
         Label {
+            id: title
             objectName: "monthTitle"
             anchors { top: trophyPlace.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
             width: parent.width - 2 * 200
             text: month.dateText
             size: Style.headingSize
             weight: Font.Bold
+        }
+        Label {
+            objectName: "monthProgress"
+            anchors { top: title.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
+            text: month.progress
+            size: Style.captionSize
+            color: Style.mutedText
         }
         Grid {
             id: weekdays

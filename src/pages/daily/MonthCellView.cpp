@@ -23,8 +23,9 @@ void DaySelection::SetAsCompleted() {
 
 void DaySelection::OnActivated() {
     CustomClickAnimation::OnActivated();
-    ListenWhileActive(OnDaySelected, this,
-                      [this](int otherDay, int otherMonth, DayStatus) { OtherDaySelected(otherDay, otherMonth); });
+    ListenWhileActive(OnDaySelected, this, [this](int otherDay, int otherMonth, DayStatus) {
+        OtherDaySelected(otherDay, otherMonth);
+    });
     if (selected) emit Changed();
 }
 

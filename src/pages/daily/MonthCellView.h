@@ -70,6 +70,7 @@ class MonthCellView : public Node {
     Q_PROPERTY(QString dateText READ DateText NOTIFY DateTextChanged)
     Q_PROPERTY(QString trophy READ Trophy NOTIFY DataChanged)
     Q_PROPERTY(bool trophyWon READ IsTrophyWon NOTIFY DataChanged)
+    Q_PROPERTY(QString progress READ Progress NOTIFY DataChanged)
 
 public:
     void Initialise(MonthlyPuzzleDataSo* monthData);
@@ -90,6 +91,7 @@ private:
     const QString& DateText() const { return dateText; }
     QString Trophy() const { return data ? data->TrophySprite() : QString(); }
     bool IsTrophyWon() const { return data && data->AllMonthlyDaysCompleted(); }
+    QString Progress() const { return data ? data->TextProgress() : QString(); }
 
     bool includeYear = true;
     QQuickItem* trophyEffect = nullptr;

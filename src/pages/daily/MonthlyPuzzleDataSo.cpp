@@ -38,12 +38,13 @@ void MonthlyPuzzleDataSo::LoadData(const QDate& newToday) {
     today = newToday;
     completedDays.clear();
     Saves::Guarded("Fail to load!", [this] {
-        const QList<int> stored = Saves::Load<QList<int>>(SavingData::DailyPuzzle::DataSoFileName,
-                                                          DaysKey(today, month));
+        const QList<int> stored =
+            Saves::Load<QList<int>>(SavingData::DailyPuzzle::DataSoFileName, DaysKey(today, month));
         // A day twice or a day that the month does not have would make a month complete too soon, or never.
         for (qsizetype i = 0; i < stored.size(); ++i) {
-            Json::Require(stored[i] >= 1 && stored[i] <= DaysInMonth() && !stored.sliced(0, i).contains(stored[i]),
-                          "not a list of distinct days of the month");
+            Json::Require(
+                stored[i] >= 1 && stored[i] <= DaysInMonth() && !stored.sliced(0, i).contains(stored[i]),
+                "not a list of distinct days of the month");
         }
         completedDays = stored;
     });

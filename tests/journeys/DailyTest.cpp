@@ -1,0 +1,288 @@
+#include "framework/puzzle/PuzzleTraits.h"
+#include "framework/save/Saves.h"
+#include "framework/utility/PreferencesExtensions.h"
+#include "pages/daily/DailyPuzzlePage.h"
+#include "shell/notices/BadgeManager.h"
+#include "support/DailyPlayer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using enum DayStatus;
+using SavingData::DailyPuzzle::CompletedDaysKey;
+using SavingData::DailyPuzzle::DataSoFileName;
+
+QList<int> DaysUpTo(int last) {
+    QList<int> days;
+    for (int day = 1; day <= last; ++day) days.append(day);
+    return days;
+}
+
+class Daily : public Journey {
+protected:
+    /// Restarts on a local date and time, which is UTC unless the zone was changed.
+    void RestartOn(QDate date, QTime time = QTime(12, 0)) {
+        game.clock.SetDate(QDateTime(date, time, game.clock.TimeZone()));
+        game.Restart();
+    }
+
+    DailyPuzzlePage& Page() { return *Scene::FindFirst<DailyPuzzlePage>(Scene::Root()); }
+
+    /// The cell of a day, whether or not its month is showing.
+    DaySelection& Cell(int month, int day) {
+        for (DaySelection* cell : Scene::FindAll<DaySelection>()) {
+            if (cell->Month() == month && cell->Day() == day) return *cell;
+        }
+        throw std::logic_error("No such day");
+    }
+
+    /// What the day cells of a month show, as in the calendar rules' tests.
+    QString Drawn(int month) {
+        QString drawn;
+        for (DaySelection* cell : Scene::FindAll<DaySelection>()) {
+            if (cell->Month() != month || cell->Status() == Unavailable) continue;
+            const DayStatus status = cell->Status();
+            drawn += status == Completed ? 'x' : status == Available ? 'o' : '-';
+        }
+        return drawn;
+    }
+
+    /// The count on the Home tile, empty while it is hidden.
+    QString DailyBadge() {
+        const auto* badge = Scene::FindFirst<BadgeNotification>(game.Find("dailyTile"));
+        return badge->isVisible() ? game.TextOf(badge->property("countText").value<QQuickItem*>()) : "";
+    }
+
+    QList<int> SavedDays(int year, int month) {
+        return Saves::Load<QList<int>>(DataSoFileName, CompletedDaysKey(year, month));
+    }
+
+    void PlaySelectedDay() {
+        game.Tap("playDaily");
+        ASSERT_EQ(game.CurrentPage(), PageName::Play);
+        SolveDailyPuzzle(game);
+        ASSERT_EQ(game.CurrentPage(), PageName::Win);
+    }
+};
+
+TEST_F(Daily, OnNewYearsDayOnlyTheFirstOfJanuaryIsOpen) {
+    RestartOn(QDate(2026, 1, 1), QTime(9, 0));
+    EXPECT_EQ(DailyBadge(), "1");
+
+    game.Tap("dailyTile");
+    EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
+    EXPECT_EQ(game.TextOf("monthProgress"), "0/31");
+    EXPECT_EQ(Drawn(1), "o" + QString(30, '-'));
+    for (int month = 2; month <= 12; ++month) EXPECT_EQ(Drawn(month).count('-'), Drawn(month).size());
+    EXPECT_TRUE(Cell(1, 1).IsSelected());
+    EXPECT_TRUE(game.IsShown("playPanel"));
+    EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of January 1");
+
+    // A day still to come cannot be picked.
+    game.Tap("day-1-2");
+    EXPECT_TRUE(Cell(1, 1).IsSelected());
+    EXPECT_FALSE(Cell(1, 2).IsSelected());
+    EXPECT_EQ(Page().Day(), 1);
+
+    EXPECT_FALSE(game.IsShown("previousMonth"));
+    ShowDailyMonth(game, 11);
+    EXPECT_EQ(game.TextOf("monthTitle"), "November 2026");
+    EXPECT_TRUE(game.IsShown("nextMonth"));
+    game.Tap("nextMonth");
+    EXPECT_FALSE(game.IsShown("nextMonth"));
+    EXPECT_TRUE(game.IsShown("previousMonth"));
+
+    // Back on the page, the calendar opens again on the month of the selected day.
+    game.Tap("backArrow");
+    game.Tap("dailyTile");
+    EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
+}
+
+TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
+    OpenDailyMonth(game, 3);
+    EXPECT_TRUE(Cell(3, 5).IsSelected());
+    game.Tap("day-3-3");
+    EXPECT_FALSE(Cell(3, 5).IsSelected());
+    EXPECT_TRUE(Cell(3, 3).IsSelected());
+    EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of March 3");
+
+    game.Tap("playDaily");
+    ASSERT_EQ(game.CurrentPage(), PageName::Play);
+    const PuzzleCategory category = GameManager::Instance().Category();
+    const PuzzlePtr puzzle = GameManager::Instance().PuzzleData();
+    EXPECT_EQ(GameManager::Instance().PlayType(), GamePlayType::DailyPuzzle);
+    EXPECT_EQ(Preferences().GetString("3-3-2025", {}), NameOf(category));
+    game.Wait(30);
+
+    game.Restart();
+    OpenDailyMonth(game, 3);
+    game.Tap("day-3-3");
+    game.Tap("playDaily");
+    const GameManager& selection = GameManager::Instance();
+    EXPECT_EQ(selection.Category(), category);
+    EXPECT_EQ(selection.Difficulty(), puzzle->Difficulty());
+    EXPECT_GE(dynamic_cast<const IEndlessProperties&>(*selection.PuzzleData()).CurrentTime(), 30);
+
+    SolveDailyPuzzle(game);
+    ASSERT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_THAT(SavedDays(2025, 3), ElementsAre(3));
+    EXPECT_FALSE(Preferences().HasKey("3-3-2025"));
+    EXPECT_FALSE(Saves::KeyExists(SavingData::DailyPuzzle::PuzzlesFileName, "3-3-2025"));
+
+    game.Tap("homeButton");
+    game.Tap("dailyTile");
+    EXPECT_EQ(Drawn(3).first(5), "ooxoo");
+    EXPECT_EQ(game.TextOf("monthProgress"), "1/31");
+    EXPECT_TRUE(Cell(3, 5).IsSelected());
+    EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
+
+    game.Restart();
+    game.Tap("dailyTile");
+    EXPECT_EQ(Drawn(3).first(5), "ooxoo");
+}
+
+TEST_F(Daily, SolvingTheLastOpenDayLowersTheBadgeAndLeavesNothingToPlay) {
+    SaveCompletedDays(2025, 1, DaysUpTo(31));
+    SaveCompletedDays(2025, 2, DaysUpTo(28));
+    SaveCompletedDays(2025, 3, {2, 4, 1, 3});
+    game.Restart();
+    EXPECT_EQ(DailyBadge(), "1");
+
+    game.Tap("dailyTile");
+    game.Tap("day-3-2");
+    EXPECT_FALSE(game.IsShown("playPanel"));
+    EXPECT_EQ(game.TextOf("completedText"), "You solved the puzzle of March 2");
+    game.Tap("day-3-5");
+    EXPECT_FALSE(game.IsShown("completedPanel"));
+    PlaySelectedDay();
+
+    game.Tap("homeButton");
+    EXPECT_EQ(DailyBadge(), "");
+    game.Tap("dailyTile");
+    EXPECT_FALSE(game.IsShown("playPanel"));
+    EXPECT_EQ(game.TextOf("completedText"),
+              "Every puzzle so far is solved. Come back tomorrow for the next!");
+
+    game.Restart();
+    EXPECT_EQ(DailyBadge(), "");
+    // A new day opens one more puzzle.
+    RestartOn(QDate(2025, 3, 6));
+    EXPECT_EQ(DailyBadge(), "1");
+}
+
+TEST_F(Daily, OddAndEvenDaysDrawFromTheirOwnListsAndADayKeepsItsCategory) {
+    game.Tap("dailyTile");
+    ASSERT_TRUE(
+        Page().setProperty("oddDayCategories", QVariant::fromValue(QList{PuzzleCategory::NumbersSum})));
+    ASSERT_TRUE(Page().setProperty("evenDayCategories",
+                                   QVariant::fromValue(QList{PuzzleCategory::InteractiveCalculation})));
+    // What a damaged preference or an older game may have left is not a category of the day.
+    Preferences().SetString("3-3-2025", "Sticks");
+
+    game.Tap("day-3-3");
+    game.Tap("playDaily");
+    EXPECT_EQ(GameManager::Instance().Category(), PuzzleCategory::NumbersSum);
+    EXPECT_EQ(Preferences().GetString("3-3-2025", {}), "NumbersSum");
+    game.Tap("backArrow");
+
+    game.Tap("day-3-4");
+    game.Tap("playDaily");
+    EXPECT_EQ(GameManager::Instance().Category(), PuzzleCategory::InteractiveCalculation);
+    game.Tap("backArrow");
+
+    // Once a day has its category, a change of the lists does not move it.
+    Page().setProperty("oddDayCategories", QVariant::fromValue(QList{PuzzleCategory::CrossMath}));
+    Page().setProperty("evenDayCategories", QVariant::fromValue(QList{PuzzleCategory::NumbersSum}));
+    game.Tap("day-3-3");
+    game.Tap("playDaily");
+    EXPECT_EQ(GameManager::Instance().Category(), PuzzleCategory::NumbersSum);
+}
+
+TEST_F(Daily, EveryGeneratedModeComesUpAmongTheDays) {
+    QSet<PuzzleCategory> played;
+    for (int day = 1; day <= 5; ++day) {
+        game.Tap("dailyTile");
+        game.Tap(QString("day-3-%1").arg(day));
+        game.Tap("playDaily");
+        played.insert(GameManager::Instance().Category());
+        game.Tap("backArrow");
+        game.Tap("backArrow");
+    }
+    EXPECT_EQ(played, (QSet{PuzzleCategory::CrossMath, PuzzleCategory::NumbersSum,
+                            PuzzleCategory::InteractiveCalculation}));
+}
+
+TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
+    RestartOn(QDate(2025, 12, 31), QTime(23, 50));
+    game.Tap("dailyTile");
+    EXPECT_EQ(game.TextOf("monthTitle"), "December 2025");
+    game.Tap("playDaily");
+    game.clock.SetDate(QDateTime(QDate(2026, 1, 1), QTime(0, 10), Qt::UTC));
+    SolveDailyPuzzle(game);
+
+    EXPECT_THAT(SavedDays(2025, 12), ElementsAre(31));
+    EXPECT_FALSE(Saves::KeyExists(DataSoFileName, CompletedDaysKey(2026, 12)));
+    game.Tap("homeButton");
+    game.Tap("dailyTile");
+    EXPECT_EQ(Drawn(12).last(1), "x");
+
+    game.Restart();
+    game.Tap("dailyTile");
+    EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
+    EXPECT_EQ(Drawn(12), QString(31, '-'));
+}
+
+TEST_F(Daily, TodayIsTheDayOfThePhonesTimeZone) {
+    // Noon in UTC on the fifth of March is already the sixth at UTC+14, and still the fifth at UTC-11.
+    for (const auto& [offset, today] : {std::pair(14, 6), std::pair(-11, 5)}) {
+        game.clock.SetTimeZone(QTimeZone(offset * 3600));
+        game.clock.SetDate(QDateTime(QDate(2025, 3, 5), QTime(12, 0), Qt::UTC));
+        game.Restart();
+        game.Tap("dailyTile");
+        EXPECT_EQ(Page().Day(), today) << offset;
+        EXPECT_EQ(Drawn(3).sliced(today - 1, 2), "o-") << offset;
+        game.Tap("backArrow");
+    }
+}
+
+TEST_F(Daily, ATrophyShinesOnceEveryDayOfItsMonthIsSolvedAndLeapFebruaryHasTwentyNine) {
+    SaveCompletedDays(2024, 1, DaysUpTo(31));
+    SaveCompletedDays(2024, 2, DaysUpTo(28));
+    SaveCompletedDays(2024, 3, DaysUpTo(10));
+    RestartOn(QDate(2024, 3, 10));
+    const auto progress = [this] {
+        QStringList texts;
+        for (QQuickItem* text : game.FindAll("trophyProgress")) texts.append(game.TextOf(text));
+        return texts.first(4).join(' ');
+    };
+
+    game.Tap("dailyTile");
+    EXPECT_TRUE(Cell(2, 29).IsSelected());
+    game.Tap("awardsButton");
+    EXPECT_EQ(game.FindAll("trophy").size(), 12);
+    EXPECT_EQ(progress(), "31/31 28/29 10/31 0/30");
+    EXPECT_EQ(game.FindAll("sparkle").size(), 1);
+
+    game.Tap("backArrow");
+    PlaySelectedDay();
+    game.Tap("homeButton");
+    EXPECT_EQ(DailyBadge(), "");
+    game.Tap("dailyTile");
+    game.Tap("awardsButton");
+    EXPECT_EQ(progress(), "31/31 29/29 10/31 0/30");
+    EXPECT_EQ(game.FindAll("sparkle").size(), 2);
+}
+
+TEST_F(Daily, AMonthWhoseSavedDaysAreDamagedStartsAgain) {
+    SaveCompletedDays(2025, 2, QList<int>(28, 1));
+    SaveCompletedDays(2025, 3, {1, 40});
+    game.Restart();
+    EXPECT_EQ(game.log.Take("Fail to load!"), 2);
+
+    game.Tap("dailyTile");
+    EXPECT_EQ(Drawn(3).first(2), "oo");
+    game.Tap("awardsButton");
+    EXPECT_EQ(game.FindAll("sparkle").size(), 0);
+}
+
+} // namespace
