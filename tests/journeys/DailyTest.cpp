@@ -137,6 +137,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
 
     game.Restart();
+    EXPECT_FALSE(Preferences().HasKey("3-3-2025"));
     game.Tap("dailyTile");
     EXPECT_EQ(Drawn(3).first(5), "ooxoo");
 }
