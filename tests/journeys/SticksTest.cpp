@@ -2,6 +2,7 @@
 #include "framework/GlobalEvents.h"
 #include "framework/player/ThemeColor.h"
 #include "gameplay/sticks/SticksContainer.h"
+#include "shell/widgets/SticksHowToPlayAnimation.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -198,6 +199,24 @@ TEST_F(Sticks, ABoardThatIsBeingResetTakesNoStickAndNoSecondReset) {
     game.Wait(0.4);
     EXPECT_EQ(game.Find("sticksBoard")->property("canvasGroup").value<QQuickItem*>()->opacity(), 1);
     ExpectUntouchedBoard();
+}
+
+TEST_F(Sticks, TheHowToDemonstrationMovesOnlyWhileItsPageIsShown) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    game.Tap("tutorialButton");
+    const auto* demo = Scene::FindAll<SticksHowToPlayAnimation>().first();
+    const auto* hand = demo->property("hand").value<Node*>();
+    const QPointF rest = demo->property("initialHandPos").toPointF();
+
+    game.Tap("howToContinue");
+    game.Wait(0.5);
+    EXPECT_NE(hand->AnchoredPosition(), rest);
+
+    game.Tap("howToBack");
+    game.Wait(0.5);
+    EXPECT_EQ(hand->AnchoredPosition(), rest);
+    game.Wait(3);
+    EXPECT_EQ(hand->AnchoredPosition(), rest) << "the loop goes on behind the page";
 }
 
 } // namespace
