@@ -1,5 +1,6 @@
 #include "engine/Graphic.h"
 #include "framework/GlobalEvents.h"
+#include "framework/player/GameOptions.h"
 #include "framework/player/ThemeColor.h"
 #include "gameplay/sticks/SticksContainer.h"
 #include "support/GameTest.h"
@@ -200,17 +201,25 @@ TEST_F(Sticks, ABoardThatIsBeingResetTakesNoStickAndNoSecondReset) {
     ExpectUntouchedBoard();
 }
 
-TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnored) {
-    Start(1);
-    MoveStick(game, SixToZero);
-    game.QuickTap("skipButton");
-    game.Wait(0.3);
-    EXPECT_FALSE(game.IsOpen(Popup::SkipConfirmation));
-    game.Wait(2);
-    EXPECT_EQ(game.CurrentPage(), PageName::Win);
-    EXPECT_EQ(game.TextOf("coins"), "250");
-    EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
-    EXPECT_EQ(Reported("SkipUsed").size(), 0);
+TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
+    for (int completions : {1, 2}) {
+        EXPECT_EQ(GameOptions::IsOptionEnabled(Option::SkipConfirmation), completions == 1);
+        Start(1);
+        MoveStick(game, SixToZero);
+        game.QuickTap("skipButton");
+        game.Wait(0.3);
+        EXPECT_FALSE(game.IsOpen(Popup::SkipConfirmation));
+        game.Wait(2);
+        EXPECT_EQ(game.CurrentPage(), PageName::Win);
+        EXPECT_EQ(game.TextOf("coins"), "250");
+        EXPECT_EQ(Reported("PuzzleCompleted").size(), completions);
+        EXPECT_EQ(Reported("SkipUsed").size(), 0);
+
+        game.Tap("homeButton");
+        game.OpenFromMenu("menuSettings");
+        game.Tap("skipConfirmationSwitch");
+        game.Tap("backArrow");
+    }
 }
 
 TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {
