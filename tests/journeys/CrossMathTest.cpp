@@ -9,6 +9,7 @@ using namespace CrossMathRing;
 using enum CrossMathCellState;
 
 TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
+    game.RestartWithoutRewardPopups();
     for (PuzzleDifficulty difficulty : AllValuesOf<PuzzleDifficulty>()) {
         game.StartEndless(PuzzleCategory::CrossMath, difficulty);
         EXPECT_EQ(game.Puzzle<CrossMathPuzzleSo>().Difficulty(), difficulty);

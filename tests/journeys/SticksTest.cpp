@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(Sticks, ALevelOfEachDifficultyIsSolvedByDragging) {
+    game.RestartWithoutRewardPopups();
     for (int level : {0, 40, 80, 119}) {
         game.RestartAtLevel(PuzzleCategory::Sticks, level);
         game.StartLevel(PuzzleCategory::Sticks);
