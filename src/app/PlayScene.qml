@@ -52,6 +52,7 @@ Item {
         SettingsPageView { audio: audioManager }
         ColorsPageView {}
         InstructionsPageView {}
+        ChallengesPageView { id: challenges }
     }
 
     MainMenu { id: menu; links: linksManager }
@@ -59,6 +60,7 @@ Item {
     PopupManager {
         anchors.fill: parent
 
+        PopupTemplate { popupName: Popup.ChallengesReward; ChallengesPopupView { challengesPage: challenges } }
         PopupTemplate { popupName: Popup.ConnectivityPopup; ConnectivityPopupView {} }
         PopupTemplate { popupName: Popup.DeleteRankingData; DeleteRankingDataPopupView {} }
         PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
