@@ -13,7 +13,8 @@ ChallengeEntry {
 
     objectName: "challenge/" + kind
     width: Style.contentWidth
-    height: 400
+    // Room for the description above the progress, however many lines it takes.
+    height: Math.max(350, description.implicitHeight + 172)
     claimedIcon: claimedMark
     coinsObject: reward
     coinsValueText: reward
@@ -40,19 +41,17 @@ ChallengeEntry {
         id: description
         objectName: "description/" + row.kind
         x: 240
-        y: 52
+        y: 48
         width: parent.width - x - 300
         height: parent.height - 2 * y
         size: 50
         wrapMode: Text.WordWrap
-        maximumLineCount: 3
-        elide: Text.ElideRight
         lineHeight: 1.1
         horizontalAlignment: Text.AlignLeft
     }
     Item {
         id: progress
-        anchors { left: description.left; right: description.right; bottom: parent.bottom; bottomMargin: 64 }
+        anchors { left: description.left; right: description.right; bottom: parent.bottom; bottomMargin: 52 }
         height: 52
 
         ProgressBar { id: bar; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 150; height: 18; radius: 9 }
@@ -69,15 +68,15 @@ ChallengeEntry {
     CoinAmount {
         id: reward
         objectName: "reward/" + row.kind
-        anchors { horizontalCenter: claim.horizontalCenter; top: parent.top; topMargin: 64 }
+        anchors { horizontalCenter: claim.horizontalCenter; top: parent.top; topMargin: 52 }
         size: 56
     }
     CustomClickAnimation {
         id: claim
         objectName: "claim/" + row.kind
-        anchors { right: parent.right; rightMargin: Style.gap; bottom: parent.bottom; bottomMargin: 44 }
+        anchors { right: parent.right; rightMargin: Style.gap; bottom: parent.bottom; bottomMargin: 40 }
         width: 220
-        height: 120
+        height: 116
 
         Item {
             anchors.fill: parent

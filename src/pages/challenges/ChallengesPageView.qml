@@ -1,6 +1,7 @@
 import QtQuick
 import Pelloquin.Framework
 import Pelloquin.Shell
+import Pelloquin.Economy
 import Pelloquin.Pages
 
 ChallengesPage {
@@ -56,6 +57,7 @@ ChallengesPage {
 
     PageBody {
         title: qsTrId("challenges.title")
+        headerItems: CoinsPill {}
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
