@@ -355,6 +355,9 @@ TEST_F(Challenges, SolvesCountUnlessSkippedAndProgressIsKeptWhenTheGameIsPaused)
     EXPECT_EQ(game.TextOf("progress/playType"), "1 / 4");
     // Won first, then the furthest on. Winning one does not add to the badge.
     EXPECT_THAT(RowOrder(), ElementsAre("any", "time", "category", "difficulty", "playType"));
+    const ChallengeBoard& board = ChallengeBoard::Current();
+    EXPECT_EQ(std::tuple(board.TotalChallenges(), board.UnclaimedChallenges(), board.ClaimedChallenges()),
+              std::tuple(5, 2, 0));
     game.Tap("backArrow");
     EXPECT_EQ(Badge(), "5");
 
@@ -385,6 +388,7 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
     EXPECT_FALSE(game.IsOpen(Popup::ChallengesReward));
     EXPECT_EQ(game.TextOf("coins"), "257");
     EXPECT_FALSE(game.IsShown("claim/any"));
+    EXPECT_EQ(ChallengeBoard::Current().ClaimedChallenges(), 1);
     game.Tap("backArrow");
     EXPECT_EQ(Badge(), "4");
 
