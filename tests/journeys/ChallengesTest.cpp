@@ -4,6 +4,7 @@
 
 #include "engine/SharedRandom.h"
 #include "framework/GlobalEvents.h"
+#include "framework/player/DailySelection.h"
 #include "framework/save/SavingData.h"
 #include "framework/utility/TimeUtility.h"
 #include "pages/challenges/ChallengesPage.h"
@@ -245,8 +246,10 @@ TEST_F(Challenges, EachSlotDrawsItsKindWithinItsRangesAndOnlyWhatCanBePlayedNow)
     EXPECT_EQ(drawn["category"].size(), offered.size());
     EXPECT_EQ(drawn["difficulty"].size(), 12);
     EXPECT_EQ(drawn["minutes"].size(), 7);
-    // Without a daily-puzzle page there are no daily puzzles, and nobody to play with online.
-    EXPECT_EQ(drawn["playType"], (QSet<QString>{"Level", "Endless"}));
+    // Nobody to play with online, and daily puzzles only where there is a daily-puzzle page.
+    QSet<QString> playable{"Level", "Endless"};
+    if (DailySelection::Exists()) playable.insert("DailyPuzzle");
+    EXPECT_EQ(drawn["playType"], playable);
 }
 
 TEST_F(Challenges, DescriptionsReadWellWithOneAndWithSeveralPuzzles) {
