@@ -53,6 +53,7 @@ Item {
         ColorsPageView {}
         InstructionsPageView {}
         RoulettePageView {}
+        ChallengesPageView { id: challenges }
     }
 
     MainMenu { id: menu; links: linksManager }
@@ -60,6 +61,7 @@ Item {
     PopupManager {
         anchors.fill: parent
 
+        PopupTemplate { popupName: Popup.ChallengesReward; ChallengesPopupView { challengesPage: challenges } }
         PopupTemplate { popupName: Popup.ConnectivityPopup; ConnectivityPopupView {} }
         PopupTemplate { popupName: Popup.DeleteRankingData; DeleteRankingDataPopupView {} }
         PopupTemplate { popupName: Popup.DailyReward; DailyRewardPopupView {} }

@@ -80,6 +80,7 @@ HomePage {
             anchors { top: play.bottom; topMargin: 130; horizontalCenter: parent.horizontalCenter }
             spacing: 24
 
+            HomeTile { objectName: "challengesTile"; targetPage: PageName.Challenges; badgeName: BadgeName.Challenges; icon: "flag"; text: qsTrId("challenges.title") }
             HomeTile { objectName: "spinTile"; targetPage: PageName.Roulette; badgeName: BadgeName.Roulette; icon: "casino"; text: qsTrId("roulette.title") }
             HomeTile { objectName: "rankingsTile"; targetPage: PageName.Rankings; badgeName: BadgeName.Ranking; icon: "leaderboard"; text: qsTrId("rankings.title") }
         }
