@@ -222,6 +222,7 @@ TEST_F(Sticks, TheHowToDemonstrationMovesOnlyWhileItsPageIsShown) {
 }
 
 TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
+    game.RestartWithoutRewardPopups();
     for (int completions : {1, 2}) {
         EXPECT_EQ(GameOptions::IsOptionEnabled(Option::SkipConfirmation), completions == 1);
         Start(1);
@@ -243,6 +244,7 @@ TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
 }
 
 TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {
+    game.RestartWithoutRewardPopups();
     game.RestartWithCoins(50 + 25 + 24);
     game.StartLevel(PuzzleCategory::Sticks);
     const auto readSolution = [this] {
