@@ -54,6 +54,8 @@ Item {
         InstructionsPageView {}
         DailyPuzzlePageView { id: daily }
         AwardsPageView { monthlyPuzzleData: daily.monthlyDataSo }
+        RoulettePageView {}
+        ChallengesPageView { id: challenges }
     }
 
     MainMenu { id: menu; links: linksManager }
@@ -61,15 +63,20 @@ Item {
     PopupManager {
         anchors.fill: parent
 
+        PopupTemplate { popupName: Popup.ChallengesReward; ChallengesPopupView { challengesPage: challenges } }
         PopupTemplate { popupName: Popup.ConnectivityPopup; ConnectivityPopupView {} }
         PopupTemplate { popupName: Popup.DeleteRankingData; DeleteRankingDataPopupView {} }
+        PopupTemplate { popupName: Popup.DailyReward; DailyRewardPopupView {} }
         PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
+        PopupTemplate { popupName: Popup.FeedbackContact; FeedbackContactPopupView {} }
         PopupTemplate { popupName: Popup.GetMoreCoins; GetMoreCoinsPopupView {} }
         PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
+        PopupTemplate { popupName: Popup.RateUs; RateUsPopupView {} }
         PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }
         PopupTemplate { popupName: Popup.ReportIssue; ReportBugPopupView {} }
         PopupTemplate { popupName: Popup.ResetStats; ResetStatsPopupView { statsPage: stats } }
         PopupTemplate { popupName: Popup.ResumeGame; ResumeGamePopupView {} }
+        PopupTemplate { popupName: Popup.RouletteReward; RoulettePopupView {} }
         PopupTemplate { popupName: Popup.SkipConfirmation; SkipConfirmationPopupView {} }
         PopupTemplate { popupName: Popup.UpdateAvailable; UpdatePopupView {} }
     }

@@ -1,12 +1,41 @@
 #include "economy/MonetizationManager.h"
 
+#include "framework/AnimationData.h"
+#include "framework/GlobalEvents.h"
+#include "framework/PlatformDataSo.h"
+#include "framework/player/PlayerRecord.h"
 #include "framework/puzzle/GameManager.h"
+#include "framework/save/Saves.h"
+#include "framework/services/AnalyticsServices.h"
+#include "framework/utility/DelayedActions.h"
+#include "framework/utility/TimeUtility.h"
+#include "shell/popups/PopupManager.h"
 
 namespace {
 
 PuzzleCategory CurrentCategory() { return GameManager::Instance().Category(); }
 
 PuzzleDifficulty CurrentDifficulty() { return GameManager::Instance().Difficulty(); }
+
+namespace DailyReward = SavingData::DailyReward;
+namespace RateUsData = SavingData::RateUsData;
+
+constexpr char SaveFailed[] = "Fail to save ";
+
+int SolvedPuzzles() { return PlayerRecord::Exists() ? PlayerRecord::Current().SolvedPuzzles() : 0; }
+
+/// The popup follows the page that shows the puzzle once that has slid in. Whatever happens meanwhile, it is
+/// not called off.
+void ScheduleOpening(Popup popup) {
+    DelayedActions::DelayAction([popup] { PopupManager::Instance().TryOpen(popup); },
+                                AnimationData::Navigation::EntryDuration + 0.2);
+}
+
+/// The stores whose apps can ask for a review without leaving the game.
+bool HasInAppReview(Platform platform) {
+    return platform == Platform::GooglePlay || platform == Platform::GooglePlayPremium ||
+           platform == Platform::AppStore || platform == Platform::AppStoreChina;
+}
 
 } // namespace
 
@@ -28,4 +57,85 @@ int MonetizationManager::SkipPrice() const { return SkipPrice(CurrentCategory(),
 
 int MonetizationManager::WinReward() const {
     return winRewards.AmountFor(CurrentCategory(), CurrentDifficulty());
+}
+
+QDateTime MonetizationManager::DailyRewardClaimedDate() const {
+    if (dailyRewardClaimedDate.isEmpty()) return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    return TimeUtility::ParseDateTime(dailyRewardClaimedDate, true);
+}
+
+void MonetizationManager::SaveRateUsShowed() {
+    rateUsShowedDate = TimeUtility::NowAsSaveText();
+    Saves::TrySave(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, SaveFailed);
+}
+
+void MonetizationManager::RateStar(int starIndex) {
+    if (starIndex == 4) {
+        fiveStarsGiven = true;
+        Saves::TrySave(RateUsData::FileName, RateUsData::FiveStarsGivenKey, fiveStarsGiven, SaveFailed);
+        if (HasInAppReview(PlatformDataSo::Release().currentPlatform))
+            PlatformServices::Current().handset->RequestStoreReview();
+    } else {
+        currentRateUsTarget += rateUsIncreaseTarget * (5 - starIndex);
+        Saves::TrySave(RateUsData::FileName, RateUsData::CurrentRateTargetKey, currentRateUsTarget,
+                       SaveFailed);
+    }
+    AnalyticsServices::SendEvent("RateGiven", {{"Stars", QString::number(starIndex + 1)}});
+}
+
+void MonetizationManager::SaveDailyRewardGiven() {
+    dailyRewardClaimedDate = TimeUtility::NowAsSaveText();
+    Saves::TrySave(DailyReward::FileName, DailyReward::DailyRewardLastDateKey, dailyRewardClaimedDate,
+                   SaveFailed);
+}
+
+void MonetizationManager::OnActivated() {
+    ListenWhileActive(GlobalEvents::GamePlay::OnPuzzleDisplayed, this,
+                      [this](GamePlayType, PuzzleCategory, PuzzleDifficulty) { OnPuzzleDisplayed(); });
+}
+
+void MonetizationManager::Setup() {
+    LoadDailyRewardData();
+    LoadRateUsData();
+}
+
+void MonetizationManager::OnPuzzleDisplayed() {
+    if (CanShowDailyReward()) {
+        ScheduleOpening(Popup::DailyReward);
+    } else if (CanShowRateUs()) {
+        ScheduleOpening(Popup::RateUs);
+    }
+}
+
+bool MonetizationManager::CanShowDailyReward() const {
+    const bool isDue = dailyRewardClaimedDate.isEmpty() ||
+                       TimeUtility::HoursDifference(TimeUtility::ParseDateTime(dailyRewardClaimedDate, true),
+                                                    TimeUtility::UtcNow()) >= dailyRewardHoursInterval;
+    return isDue && SolvedPuzzles() >= dailyRewardMinPuzzlesRequired;
+}
+
+bool MonetizationManager::CanShowRateUs() const {
+    const bool isDue = rateUsShowedDate.isEmpty() ||
+                       TimeUtility::DaysDifference(TimeUtility::ParseDateTime(rateUsShowedDate, true),
+                                                   TimeUtility::UtcNow()) >= rateUsDaysDelay;
+    return !fiveStarsGiven && SolvedPuzzles() >= currentRateUsTarget && isDue;
+}
+
+void MonetizationManager::LoadDailyRewardData() {
+    Saves::TryLoad(DailyReward::FileName, DailyReward::DailyRewardLastDateKey, dailyRewardClaimedDate, {},
+                   "Fail to load daily reward data: ");
+    if (TimeUtility::RepairTimestamp(dailyRewardClaimedDate))
+        Saves::TrySave(DailyReward::FileName, DailyReward::DailyRewardLastDateKey, dailyRewardClaimedDate,
+                       SaveFailed);
+}
+
+void MonetizationManager::LoadRateUsData() {
+    Saves::Guarded("Fail to load rate us data: ", [this] {
+        fiveStarsGiven = Saves::Load(RateUsData::FileName, RateUsData::FiveStarsGivenKey, false);
+        currentRateUsTarget =
+            Saves::Load(RateUsData::FileName, RateUsData::CurrentRateTargetKey, rateUsMinPuzzlesRequired);
+        rateUsShowedDate = Saves::Load(RateUsData::FileName, RateUsData::RateUsShowedDateKey, QString());
+    });
+    if (TimeUtility::RepairTimestamp(rateUsShowedDate))
+        Saves::TrySave(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, SaveFailed);
 }

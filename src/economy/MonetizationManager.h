@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "economy/Prices.h"
 #include "framework/Singleton.h"
 
-/// The one place where the game's coin amounts live. Without arguments, an amount is the current puzzle's.
+/// The one place where the game's coin amounts live, and the judge of whether the daily reward or the
+/// request for a rating follows a puzzle. Without arguments, an amount is the current puzzle's.
 class MonetizationManager : public Singleton<MonetizationManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +25,28 @@ public:
     int ShareCoinsReward() const { return shareCoinsReward; }
     int SocialMediaCoinsReward() const { return socialMediaCoinsReward; }
 
+    int DailyRewardCoins() const { return dailyRewardCoins * dailyRewardBonusMultiplier; }
+    int DailyRewardSpins() const { return dailyRewardRouletteSpins * dailyRewardBonusMultiplier; }
+    /// The last claim in UTC, or the minimum date-time when there was none.
+    QDateTime DailyRewardClaimedDate() const;
+
+    /// The request counts from the moment it is shown, rated or not.
+    void SaveRateUsShowed();
+    /// From 0 for one star to 4 for five.
+    void RateStar(int starIndex);
+    void SaveDailyRewardGiven();
+
+protected:
+    void OnActivated() override;
+    void Setup() override;
+
 private:
+    void OnPuzzleDisplayed();
+    bool CanShowDailyReward() const;
+    bool CanShowRateUs() const;
+    void LoadDailyRewardData();
+    void LoadRateUsData();
+
     AmountTable hintPrices{.defaultValue = 75};
     AmountTable solutionPrices{.defaultValue = 100};
     AmountTable skipPrices{.defaultValue = 50};
@@ -33,4 +57,19 @@ private:
     int socialMediaCoinsReward = 50;
     /// The percentage taken off every hint, solution and skip.
     float priceReduction = 50;
+
+    bool fiveStarsGiven = false;
+    /// The solved puzzles that the player must reach before being asked again.
+    int currentRateUsTarget = 0;
+    int rateUsMinPuzzlesRequired = 5;
+    /// Solved puzzles added to the target for each star short of five.
+    int rateUsIncreaseTarget = 15;
+    int rateUsDaysDelay = 3;
+    QString rateUsShowedDate;
+    int dailyRewardCoins = 25;
+    int dailyRewardRouletteSpins = 1;
+    int dailyRewardBonusMultiplier = 2;
+    int dailyRewardHoursInterval = 24;
+    QString dailyRewardClaimedDate;
+    int dailyRewardMinPuzzlesRequired = 1;
 };

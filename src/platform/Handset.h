@@ -19,4 +19,6 @@ public:
     virtual void PlayEmphasis(double amplitude, double frequency) = 0;
     /// While off, the screen dims as the system's setting says.
     virtual void KeepScreenAwake(bool awake) = 0;
+    /// The store's own sheet for rating the game, which the system may decline to show.
+    virtual void RequestStoreReview() = 0;
 };

@@ -109,6 +109,7 @@ TEST_F(GameManagerTest, DailyPuzzlesAreParkedAndSavedByTheirDay) {
     Park(DailyPuzzle, Easy, -4);
 
     Restart();
+    EXPECT_EQ(game.services.store.writes, 2);
     EXPECT_TRUE(Saves::KeyExists(SavingData::DailyPuzzle::PuzzlesFileName, "3-7-2025"));
     GameManager& manager = Select(DailyPuzzle, Hard);
     EXPECT_FALSE(manager.DailyPuzzle());
@@ -116,6 +117,52 @@ TEST_F(GameManagerTest, DailyPuzzlesAreParkedAndSavedByTheirDay) {
     calendar.Select(3);
     EXPECT_EQ(AnswerOf(manager.DailyPuzzle()), 3);
     EXPECT_EQ(manager.DailyPuzzle(), manager.DailyPuzzle());
+}
+
+TEST_F(GameManagerTest, LevelPlaySelectsTheNextUnsolvedLevelAlsoAfterARestart) {
+    using enum PuzzleCategory;
+    GameManager& manager = GameManager::Instance();
+    manager.UpdateSelection(Level, Sticks, Hard);
+    EXPECT_TRUE(manager.IsNewPuzzleSelected());
+    GlobalEvents::GamePlay::PuzzleCompleted(5, false, true);
+    EXPECT_EQ(manager.PuzzleIndex(), 0);
+    EXPECT_FALSE(manager.IsNewPuzzleSelected());
+
+    Restart();
+    GameManager& restarted = GameManager::Instance();
+    restarted.UpdateSelection(Level, Sticks, Medium);
+    restarted.UpdateSelection(Level, Series);
+    restarted.UpdateSelection(Level, Sticks);
+    EXPECT_EQ(restarted.PuzzleEventData(), "1_Sticks_Level");
+    EXPECT_EQ(restarted.Difficulty(), Medium);
+
+    restarted.SetCustomPuzzleIndex(0);
+    GlobalEvents::GamePlay::PuzzleCompleted(5, false, false);
+    EXPECT_EQ(restarted.CurrentSolvedPuzzles(), 1);
+    restarted.SetCustomPuzzleIndex(restarted.CurrentTotalPuzzles() - 1);
+    EXPECT_FALSE(restarted.TryIncreaseLevelIndex());
+    EXPECT_EQ(restarted.PuzzleIndex(), restarted.CurrentTotalPuzzles() - 1);
+
+    restarted.UpdateSelection(Endless, CrossMath);
+    restarted.SetCustomPuzzleIndex(3);
+    EXPECT_EQ(restarted.PuzzleEventData(), "CrossMath_Endless_Medium");
+    EXPECT_TRUE(restarted.CanContinueGamePlay());
+    EXPECT_FALSE(restarted.AllLevelsCompleted(Sticks));
+}
+
+TEST_F(GameManagerTest, AFullySolvedCategoryCannotGoOn) {
+    const int total = GameManager::Instance().TotalLevelByCategory(PuzzleCategory::Series);
+    game.Quit();
+    game.WriteFile("98271398/983217391/1902831093/1902830192",
+                   QString(R"({"109283109283":%1})").arg(total).toUtf8());
+
+    SetUp();
+    GameManager& manager = GameManager::Instance();
+    manager.UpdateSelection(Level, PuzzleCategory::Series);
+    EXPECT_EQ(manager.PuzzleIndex(), total);
+    EXPECT_TRUE(manager.AllLevelsCompleted(PuzzleCategory::Series));
+    EXPECT_FALSE(manager.CanContinueGamePlay());
+    EXPECT_FALSE(manager.TryIncreaseLevelIndex());
 }
 
 TEST_F(GameManagerTest, RecordsDifferByKindAndContentButNotByProgress) {

@@ -31,6 +31,12 @@ TOUR(CrossMath) {
     DragTile(game, tiles[3], tiles[4]->Data().CorrectIndex());
     game.Tap(SlotAt(tiles[3]->Data().CorrectIndex()));
     game.Capture("play-CrossMath");
+    game.Tap("tutorialButton");
+    game.Capture("how-to-CrossMath");
+    game.Tap("howToContinue");
+    game.Wait(0.2);
+    game.Capture("how-to-CrossMath-hints");
+    game.Tap("closePopup");
     game.Tap("backArrow");
 
     game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Expert);

@@ -9,6 +9,7 @@ using namespace CrossMathRing;
 using enum CrossMathCellState;
 
 TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
+    game.RestartWithoutRewardPopups();
     for (PuzzleDifficulty difficulty : AllValuesOf<PuzzleDifficulty>()) {
         game.StartEndless(PuzzleCategory::CrossMath, difficulty);
         EXPECT_EQ(game.Puzzle<CrossMathPuzzleSo>().Difficulty(), difficulty);
@@ -17,6 +18,24 @@ TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
         game.Tap("homeButton");
     }
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);
+}
+
+TEST_F(Journey, OnlyAPuzzleParkedAtTheChosenDifficultyIsOfferedAndANewOneReplacesIt) {
+    const auto ring = CrossMathRing::Create();
+    GameManager::Instance().AddPuzzleInStorage(GamePlayType::Endless, ring);
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Medium);
+    EXPECT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(game.Puzzle<CrossMathPuzzleSo>().Difficulty(), PuzzleDifficulty::Medium);
+
+    game.Tap("backArrow");
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Easy);
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    ASSERT_TRUE(game.IsOpen(Popup::ResumeGame));
+    game.Tap("discardButton");
+    EXPECT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_TRUE(game.Puzzle<CrossMathPuzzleSo>().IsDataDifferent(ring.get()));
+    EXPECT_EQ(GameManager::Instance().EndlessPuzzle(), GameManager::Instance().PuzzleData())
+        << "parked at once";
 }
 
 /// Plays the ring puzzle.

@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(InteractiveCalculation, TheGeneratedSolutionWinsAtEveryDifficulty) {
+    game.RestartWithoutRewardPopups();
     for (PuzzleDifficulty difficulty : AllValuesOf<PuzzleDifficulty>()) {
         game.StartEndless(Category, difficulty);
         EXPECT_EQ(game.TextOf("targetNumber"), CalculationSolution().last().section(' ', -1));
@@ -210,6 +211,7 @@ TEST_F(InteractiveCalculation, TheOperatorFollowsASignThatIsChosenInPlay) {
 }
 
 TEST_F(InteractiveCalculation, ASkippedPuzzleMakesWayForAFreshBoard) {
+    game.RestartWithoutRewardPopups();
     StartKnownPuzzle();
     PlayCalculation(game, "20 + 8");
     game.Tap("add");

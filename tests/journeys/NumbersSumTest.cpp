@@ -62,6 +62,7 @@ protected:
 };
 
 TEST_F(NumbersSum, APuzzleOfEachDifficultyIsSolvedFromHome) {
+    game.RestartWithoutRewardPopups();
     for (PuzzleDifficulty difficulty : AllValuesOf<PuzzleDifficulty>()) {
         game.StartEndless(PuzzleCategory::NumbersSum, difficulty);
         EXPECT_EQ(Marks(), QString(Digits().size(), '.'));

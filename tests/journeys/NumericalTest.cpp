@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(Numerical, TheRightAnswerWinsALevelOfEachCategory) {
+    game.RestartWithoutRewardPopups();
     for (PuzzleCategory category : NumericalCategories) {
         game.StartLevel(category);
         EXPECT_EQ(ShownEntries(game), EntriesInTheDefaultLook());

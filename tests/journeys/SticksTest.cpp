@@ -1,7 +1,9 @@
 #include "engine/Graphic.h"
 #include "framework/GlobalEvents.h"
+#include "framework/player/GameOptions.h"
 #include "framework/player/ThemeColor.h"
 #include "gameplay/sticks/SticksContainer.h"
+#include "shell/widgets/SticksHowToPlayAnimation.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -62,6 +64,7 @@ protected:
 };
 
 TEST_F(Sticks, ALevelOfEachDifficultyIsSolvedByDragging) {
+    game.RestartWithoutRewardPopups();
     for (int level : {0, 40, 80, 119}) {
         game.RestartAtLevel(PuzzleCategory::Sticks, level);
         game.StartLevel(PuzzleCategory::Sticks);
@@ -198,6 +201,107 @@ TEST_F(Sticks, ABoardThatIsBeingResetTakesNoStickAndNoSecondReset) {
     game.Wait(0.4);
     EXPECT_EQ(game.Find("sticksBoard")->property("canvasGroup").value<QQuickItem*>()->opacity(), 1);
     ExpectUntouchedBoard();
+}
+
+TEST_F(Sticks, TheHowToDemonstrationMovesOnlyWhileItsPageIsShown) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    game.Tap("tutorialButton");
+    const auto* demo = Scene::FindAll<SticksHowToPlayAnimation>().first();
+    const auto* hand = demo->property("hand").value<Node*>();
+    const QPointF rest = demo->property("initialHandPos").toPointF();
+
+    game.Tap("howToContinue");
+    game.Wait(0.5);
+    EXPECT_NE(hand->AnchoredPosition(), rest);
+
+    game.Tap("howToBack");
+    game.Wait(0.5);
+    EXPECT_EQ(hand->AnchoredPosition(), rest);
+    game.Wait(3);
+    EXPECT_EQ(hand->AnchoredPosition(), rest) << "the loop goes on behind the page";
+}
+
+TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
+    game.RestartWithoutRewardPopups();
+    for (int completions : {1, 2}) {
+        EXPECT_EQ(GameOptions::IsOptionEnabled(Option::SkipConfirmation), completions == 1);
+        Start(1);
+        MoveStick(game, SixToZero);
+        game.QuickTap("skipButton");
+        game.Wait(0.3);
+        EXPECT_FALSE(game.IsOpen(Popup::SkipConfirmation));
+        game.Wait(2);
+        EXPECT_EQ(game.CurrentPage(), PageName::Win);
+        EXPECT_EQ(game.TextOf("coins"), "250");
+        EXPECT_EQ(Reported("PuzzleCompleted").size(), completions);
+        EXPECT_EQ(Reported("SkipUsed").size(), 0);
+
+        game.Tap("homeButton");
+        game.OpenFromMenu("menuSettings");
+        game.Tap("skipConfirmationSwitch");
+        game.Tap("backArrow");
+    }
+}
+
+TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {
+    game.RestartWithoutRewardPopups();
+    game.RestartWithCoins(50 + 25 + 24);
+    game.StartLevel(PuzzleCategory::Sticks);
+    const auto readSolution = [this] {
+        game.Tap("helpButton");
+        EXPECT_FALSE(game.IsShown("hintOffer")) << "a matchstick level has no hint";
+        game.Tap("solutionOffer");
+        const QString explanation = game.TextOf("explanation");
+        game.Tap("closePopup");
+        return explanation;
+    };
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ(readSolution(), game.Puzzle<SticksPuzzleSo>().SolutionExplained());
+        EXPECT_EQ(game.TextOf("coins"), "49");
+    }
+
+    game.Tap("skipButton");
+    EXPECT_EQ(game.TextOf("skipPrice"), "25");
+    game.Tap("confirmSkip");
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_EQ(GameManager::Instance().CurrentSolvedPuzzles(), 1);
+    EXPECT_EQ(game.TextOf("coins"), "24");
+
+    game.Tap("newGameButton");
+    EXPECT_EQ(GameManager::Instance().PuzzleIndex(), 1);
+    game.Tap("skipButton");
+    EXPECT_TRUE(game.IsOpen(Popup::GetMoreCoins));
+    game.Tap("closePopup");
+    EXPECT_EQ(game.TextOf("coins"), "24");
+    EXPECT_EQ(Reported("SkipUsed").size(), 1);
+    EXPECT_EQ(Reported("SolutionUsed").size(), 1);
+}
+
+TEST_F(Sticks, TheLevelGridReplaysSolvedLevelsAndKeepsLaterOnesLocked) {
+    game.RestartAtLevel(PuzzleCategory::Sticks, 12);
+    game.ShowCard(PuzzleCategory::Sticks);
+    EXPECT_EQ(game.TextOf("levelProgress"), "12/120");
+    game.Tap("playButton");
+    EXPECT_TRUE(game.TextOf("levelButton").endsWith(" 13"));
+
+    game.Tap("levelButton");
+    EXPECT_EQ(game.CurrentPage(), PageName::Level);
+    game.Tap("level14");
+    EXPECT_EQ(game.CurrentPage(), PageName::Level) << "locked";
+    game.Tap("level3");
+    EXPECT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(GameManager::Instance().PuzzleIndex(), 2);
+    EXPECT_FALSE(game.IsShown("levelButton")) << "the first three levels show the tutorial button instead";
+
+    SolveSticks(game);
+    EXPECT_EQ(game.CurrentPage(), PageName::Play) << "a replay goes straight on";
+    EXPECT_EQ(GameManager::Instance().PuzzleIndex(), 3);
+    EXPECT_EQ(GameManager::Instance().CurrentSolvedPuzzles(), 12);
+
+    game.RestartAtLevel(PuzzleCategory::Sticks, 120);
+    game.StartLevel(PuzzleCategory::Sticks);
+    EXPECT_EQ(game.CurrentPage(), PageName::Level) << "every level is solved";
 }
 
 } // namespace

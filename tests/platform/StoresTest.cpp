@@ -85,6 +85,7 @@ TEST_F(Stores, PreferencesSurviveARestartAndADamagedFileIsKeptAside) {
     PreferencesExtensions::SetBool("FirstTime", false);
     Preferences().SetString("DivisionSign", "÷");
     game.WriteFile("preferences.ini", game.ReadFile("preferences.ini") + "a broken line\n");
+    EXPECT_EQ(IniPreferences(game.folder.path()).GetInt("FirstTime", 1), 0);
 
     IniPreferences(game.folder.path()).SetInt("5-3-2025", 6);
     const IniPreferences reopened(game.folder.path());

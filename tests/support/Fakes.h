@@ -123,8 +123,10 @@ struct FakeHandset : IHandset {
     DeviceDescription Describe() const override { return {"Test phone", "Test OS", 512, "abc"}; }
     void PlayEmphasis(double, double) override { ++vibrations; }
     void KeepScreenAwake(bool awake) override { isScreenKeptAwake = awake; }
+    void RequestStoreReview() override { ++storeReviews; }
 
     int vibrations = 0;
+    int storeReviews = 0;
     bool isScreenKeptAwake = false;
 };
 

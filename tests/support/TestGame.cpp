@@ -238,6 +238,14 @@ void TestGame::RestartAtLevel(PuzzleCategory category, int levelIndex) {
     Restart();
 }
 
+void TestGame::RestartWithoutRewardPopups() {
+    // A claim that lies ahead leaves no hours since, and five stars end the requests.
+    Saves::Save(SavingData::DailyReward::FileName, SavingData::DailyReward::DailyRewardLastDateKey,
+                QString("2999-01-01T00:00:00Z"));
+    Saves::Save(SavingData::RateUsData::FileName, SavingData::RateUsData::FiveStarsGivenKey, true);
+    Restart();
+}
+
 void TestGame::TurnCarousel(qsizetype pages, const QString& backArrow, const QString& forwardArrow) {
     for (qsizetype turn = 0; turn < std::abs(pages); ++turn) Tap(pages < 0 ? backArrow : forwardArrow);
 }

@@ -100,6 +100,9 @@ public:
     /// These two restart the game on an edited save.
     void RestartWithCoins(int coins);
     void RestartAtLevel(PuzzleCategory category, int levelIndex);
+    /// Restarts with the daily reward claimed for good and the game rated, for a test that plays puzzle after
+    /// puzzle without those popups in its way.
+    void RestartWithoutRewardPopups();
 
     // Behind the scenes
 

@@ -156,5 +156,5 @@ void GameManager::LoadEndlessPuzzles() {
 
 void GameManager::SaveParkedPuzzles() {
     Saves::TrySave(EndlessPuzzlesFilename, EndlessPuzzlesKey, endlessPuzzlesAvailable);
-    for (const DailyPuzzleData& parked : dailyPuzzlesAvailable) parked.SaveData();
+    DailyPuzzleData::SaveData(dailyPuzzlesAvailable);
 }

@@ -19,6 +19,9 @@ void LevelData::PuzzleCompleted(int puzzleIndex) {
                    [this] { Saves::Save(LevelDataFilename(puzzleCategory), SolvedIndexKey, solvedIndex); });
 }
 
-void DailyPuzzleData::SaveData() const {
-    Saves::TrySave(SavingData::DailyPuzzle::PuzzlesFileName, puzzleKey, puzzleData, "Fail to save!");
+void DailyPuzzleData::SaveData(const QList<DailyPuzzleData>& days) {
+    if (days.isEmpty()) return;
+    QList<Saves::Entry> entries;
+    for (const DailyPuzzleData& day : days) entries.append({day.puzzleKey, day.puzzleData});
+    Saves::Guarded("Fail to save!", [&] { Saves::Save(SavingData::DailyPuzzle::PuzzlesFileName, entries); });
 }

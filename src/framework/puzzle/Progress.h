@@ -32,7 +32,8 @@ public:
     const QString& PuzzleKey() const { return puzzleKey; }
     const PuzzlePtr& PuzzleData() const { return puzzleData; }
 
-    void SaveData() const;
+    /// Saves these parked days, which share one file, in a single write.
+    static void SaveData(const QList<DailyPuzzleData>& days);
 
 private:
     QString puzzleKey;

@@ -81,6 +81,8 @@ HomePage {
             spacing: 24
 
             HomeTile { objectName: "dailyTile"; targetPage: PageName.DailyPuzzle; badgeName: BadgeName.DailyPuzzle; icon: "calendar_today"; text: qsTrId("daily.tile") }
+            HomeTile { objectName: "challengesTile"; targetPage: PageName.Challenges; badgeName: BadgeName.Challenges; icon: "flag"; text: qsTrId("challenges.title") }
+            HomeTile { objectName: "spinTile"; targetPage: PageName.Roulette; badgeName: BadgeName.Roulette; icon: "casino"; text: qsTrId("roulette.title") }
             HomeTile { objectName: "rankingsTile"; targetPage: PageName.Rankings; badgeName: BadgeName.Ranking; icon: "leaderboard"; text: qsTrId("rankings.title") }
         }
     }

@@ -30,6 +30,10 @@ class LoggedHandset : public IHandset {
         Log::Info(awake ? "A phone would keep its screen awake now."
                         : "A phone would let its screen dim now.");
     }
+
+    void RequestStoreReview() override {
+        Log::Info("A phone would offer to rate the game in its store now.");
+    }
 };
 
 } // namespace

@@ -6,9 +6,14 @@
 #include "platform/desktop/DamagedFiles.h"
 
 IniPreferences::IniPreferences(const QDir& folder) : path(folder.filePath("preferences.ini")) {
-    const QSettings file(path, QSettings::IniFormat);
-    for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
-    if (file.status() != QSettings::NoError) KeepDamagedFileAside(path);
+    bool isDamaged = false;
+    {
+        const QSettings file(path, QSettings::IniFormat);
+        for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
+        isDamaged = file.status() != QSettings::NoError;
+    }
+    // What could be read goes into a sound file at once, or the next launch would find nothing at all.
+    if (isDamaged && KeepDamagedFileAside(path)) SetValues({});
 }
 
 bool IniPreferences::HasKey(const QString& key) const { return values.contains(key); }

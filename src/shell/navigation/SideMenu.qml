@@ -37,7 +37,7 @@ Item {
                 conformX: false
 
                 Column { id: column; y: 140; width: parent.width }
-                Column { id: footer; anchors { bottom: parent.bottom; bottomMargin: Style.gap } width: parent.width }
+                Column { id: footer; anchors { bottom: parent.bottom; bottomMargin: Style.gap } width: parent.width; spacing: Style.gap / 2 }
             }
         }
         OpenSideNav {

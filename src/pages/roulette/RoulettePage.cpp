@@ -1,0 +1,137 @@
+#include "pages/roulette/RoulettePage.h"
+
+#include "economy/CoinsWallet.h"
+#include "engine/Graphic.h"
+#include "framework/save/Saves.h"
+#include "framework/services/AnalyticsServices.h"
+#include "framework/services/AudioManager.h"
+#include "framework/utility/DelayedActions.h"
+#include "framework/utility/TimeUtility.h"
+#include "shell/InputGuard.h"
+#include "shell/notices/AlertsManager.h"
+#include "shell/notices/BadgeManager.h"
+
+namespace {
+
+namespace Roulette = SavingData::RouletteData;
+
+/// Between the wheel's stop and the popup that pays it.
+constexpr Seconds RewardPopupDelay = 0.5;
+
+BadgeManager& Badges() { return BadgeManager::Instance(); }
+
+} // namespace
+
+void RoulettePage::Button_FreeSpin() {
+    // An ad that has closed pays its spin a moment later; until then a second tap must not spin again.
+    if (NavigationManager::Instance().IsAnimating() || AdsManager::Instance().IsAdUnderWay()) return;
+
+    if (freeSpins > 0) {
+        --freeSpins;
+        SpinRoulette([this] { SaveFreeSpins(); });
+    } else if (adSpins > 0) {
+        AdsManager::Instance().ShowRewardedAd(AdPlacementName::RouletteSpin, [this] {
+            // The player may have left the page while the reward was on its way; the spin then waits for
+            // them.
+            if (!IsActive() || NavigationManager::Instance().IsAnimating() || adSpins <= 0) return;
+            --adSpins;
+            SpinRoulette([this] { SaveAdSpins(); });
+        });
+    } else {
+        AlertsManager::Instance().ShowAlert(AlertType::Information, AlertTitle::NoSpinsAvailable,
+                                            AlertDescription::ComeBackInFewHours);
+    }
+}
+
+void RoulettePage::AddFreeSpins(int value) {
+    if (freeSpins >= maxFreeSpins) return;
+    value = std::min(value, maxFreeSpins - freeSpins);
+    freeSpins += value;
+    Badges().IncreaseNotifications(BadgeName::Roulette, value);
+    SaveFreeSpins();
+}
+
+void RoulettePage::AwakeInit() { instance = this; }
+
+void RoulettePage::StartInit() {
+    Saves::TryLoad(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins);
+    Saves::TryLoad(Roulette::FileName, Roulette::LastAdSpinDateKey, lastAdSpinDate);
+    // Left damaged, the stamp would read as now at every start, and no ad spin would ever come back.
+    if (TimeUtility::RepairTimestamp(lastAdSpinDate))
+        Saves::TrySave(Roulette::FileName, Roulette::LastAdSpinDateKey, lastAdSpinDate);
+    RefillAdSpins();
+    freeRoulette->Initialise();
+    Badges().IncreaseNotifications(BadgeName::Roulette, freeSpins + adSpins);
+}
+
+void RoulettePage::OnActivated() {
+    PageData::OnActivated();
+    UpdateVisualData(true);
+}
+
+void RoulettePage::SpinRoulette(Action completion) {
+    NavigationManager::Instance().DisableNavigation();
+    AudioManager::Instance().PlaySound(SoundName::Roulette);
+    Badges().DecreaseNotifications(BadgeName::Roulette, 1);
+    UpdateVisualData(false);
+    freeRoulette->SpinRoulette([this, completion](int value) {
+        completion();
+        OnRouletteSpinCompleted(value);
+    });
+}
+
+void RoulettePage::OnRouletteSpinCompleted(int value) {
+    AudioManager::Instance().StopSound(SoundName::Roulette);
+    currentReward = value;
+    AnalyticsServices::SendEvent("RouletteSpin", {{"RouletteType", QString("Free")}, {"Reward", value}});
+    DelayedActions::DelayAction(
+        [] {
+            PopupManager::Instance().TryOpen(Popup::RouletteReward);
+            NavigationManager::Instance().EnableNavigation();
+        },
+        RewardPopupDelay);
+}
+
+void RoulettePage::RefillAdSpins() {
+    if (lastAdSpinDate.isEmpty()) {
+        adSpins = defaultAdSpins;
+        return;
+    }
+    Saves::TryLoad(Roulette::FileName, Roulette::AdSpinsKey, adSpins);
+    if (adSpins < maximumAdSpins) {
+        const int hours = TimeUtility::HoursDifference(TimeUtility::ParseDateTime(lastAdSpinDate, true),
+                                                       TimeUtility::UtcNow());
+        if (hours >= adSpinsResetHours) {
+            adSpins = std::min(maximumAdSpins, adSpins + hours / adSpinsResetHours);
+            Saves::TrySave(Roulette::FileName, Roulette::AdSpinsKey, adSpins);
+        }
+    }
+    adSpins = std::min(adSpins, maximumAdSpins);
+}
+
+void RoulettePage::UpdateVisualData(bool withTotal) {
+    freeRoulette->UpdateVisualData(freeSpins, adSpins, withTotal);
+}
+
+void RoulettePage::SaveFreeSpins() const {
+    Saves::GuardedAgainstFileErrors(
+        [this] { Saves::Save(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins); });
+}
+
+void RoulettePage::SaveAdSpins() {
+    lastAdSpinDate = TimeUtility::NowAsSaveText();
+    Saves::GuardedAgainstFileErrors([this] {
+        Saves::Save(Roulette::FileName,
+                    {{Roulette::AdSpinsKey, adSpins}, {Roulette::LastAdSpinDateKey, lastAdSpinDate}});
+    });
+}
+
+void RoulettePopup::OnActivated() {
+    PopupData::OnActivated();
+    currentReward = RoulettePage::Instance()->CurrentRewardValue();
+    Graphic::SetNumber(rewardTextValue, currentReward);
+    claim->Offer([this, reward = currentReward](int multiplier) {
+        GrantCoins(reward * multiplier);
+        Close();
+    });
+}

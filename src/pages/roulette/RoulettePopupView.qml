@@ -1,0 +1,19 @@
+import QtQuick
+import Pelloquin.Shell
+import Pelloquin.Services
+import Pelloquin.Pages
+
+RoulettePopup {
+    rewardTextValue: amount
+    claim: buttons
+
+    PopupBody {
+        icon: "emoji_events"
+        title: qsTrId("roulette.won")
+
+        CoinAmount { id: amount; objectName: "rouletteReward"; anchors.horizontalCenter: parent.horizontalCenter; size: Style.heroSize }
+        Paragraph { text: qsTrId("roulette.multiply"); bottomPadding: Style.gap / 2 }
+        ClaimButtons { id: buttons; placementName: AdPlacementName.RouletteReward }
+    }
+    PopupClose {}
+}

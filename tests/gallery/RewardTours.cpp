@@ -1,0 +1,30 @@
+#include "gallery/Gallery.h"
+#include "shell/popups/PopupManager.h"
+#include "support/SticksPlayer.h"
+
+TOUR(Rewards) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("newGameButton");
+    game.Wait(2);
+    game.CapturePopup(Popup::DailyReward);
+    game.Tap("claim");
+    game.Wait(2);
+    game.CapturePage(PageName::Roulette);
+
+    game.Tap("spinButton");
+    game.Wait(2);
+    game.Capture("roulette-spinning");
+    game.Wait(8);
+    game.CapturePopup(Popup::RouletteReward);
+    game.Tap("claim");
+    game.Wait(2);
+    game.Capture("roulette-won");
+
+    PopupManager::Instance().TryOpen(Popup::RateUs);
+    game.Wait(1);
+    game.CapturePopup(Popup::RateUs);
+    game.Tap("star2");
+    game.Wait(2);
+    game.CapturePopup(Popup::FeedbackContact);
+}
