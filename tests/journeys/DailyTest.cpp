@@ -199,18 +199,27 @@ TEST_F(Daily, OddAndEvenDaysDrawFromTheirOwnListsAndADayKeepsItsCategory) {
     EXPECT_EQ(GameManager::Instance().Category(), PuzzleCategory::NumbersSum);
 }
 
-TEST_F(Daily, EveryGeneratedModeComesUpAmongTheDays) {
-    QSet<PuzzleCategory> played;
-    for (int day = 1; day <= 5; ++day) {
-        game.Tap("dailyTile");
-        game.Tap(QString("day-3-%1").arg(day));
+TEST_F(Daily, EachCategoryOfTheDaysIsAGeneratedModeThatCanBePlayed) {
+    game.Tap("dailyTile");
+    const auto listed = [this](const char* list) {
+        const QList<PuzzleCategory> categories = Page().property(list).value<QList<PuzzleCategory>>();
+        return QSet(categories.begin(), categories.end());
+    };
+    const QSet<PuzzleCategory> categories = listed("oddDayCategories") | listed("evenDayCategories");
+    EXPECT_EQ(categories, (QSet{PuzzleCategory::CrossMath, PuzzleCategory::NumbersSum,
+                                PuzzleCategory::InteractiveCalculation}));
+
+    for (PuzzleCategory category : categories) {
+        Page().setProperty("oddDayCategories", QVariant::fromValue(QList{category}));
         game.Tap("playDaily");
-        played.insert(GameManager::Instance().Category());
-        game.Tap("backArrow");
+        ASSERT_EQ(game.CurrentPage(), PageName::Play);
+        EXPECT_EQ(GameManager::Instance().PuzzleData()->Category(), category);
+        EXPECT_TRUE(DailySelection::Current().AvailableDifficulties().contains(
+            GameManager::Instance().PuzzleData()->Difficulty()));
+        // The next category is another day's.
+        Preferences().DeleteKey("5-3-2025");
         game.Tap("backArrow");
     }
-    EXPECT_EQ(played, (QSet{PuzzleCategory::CrossMath, PuzzleCategory::NumbersSum,
-                            PuzzleCategory::InteractiveCalculation}));
 }
 
 TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
