@@ -145,7 +145,7 @@ TEST_F(Win, ADailyPuzzleShowsItsCoinsThenTheMonthAndThenTheChallenges) {
     EXPECT_EQ(game.TextOf("wonPointsValue"), "+5");
     EXPECT_EQ(game.TextOf("challengesValue"), "1/3");
     EXPECT_EQ(game.TextOf("challengesBadge"), "1");
-    EXPECT_EQ(game.TextOf("challengesButton"), "Claim");
+    EXPECT_EQ(game.TextOf("challengesButton"), "Claim rewards");
 }
 
 TEST_F(Win, TheChallengesButtonOnlyPreviewsWhenNothingIsWon) {

@@ -15,7 +15,7 @@
     <message id="win.pointsWon"><translation>Points won</translation></message>
     <message id="win.totalPoints"><translation>Total points</translation></message>
     <message id="win.challenges"><translation>Challenges</translation></message>
-    <message id="win.claimChallenges"><translation>Claim</translation></message>
+    <message id="win.claimChallenges"><translation>Claim rewards</translation></message>
     <message id="win.allLevels.1"><translation>All levels solved!</translation></message>
     <message id="win.allLevels.2"><translation>Category complete!</translation></message>
     <message id="win.allLevelsText"><translation>You have solved every level of this category. Try endless puzzles or the daily puzzle for more.</translation></message>

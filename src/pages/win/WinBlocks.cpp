@@ -17,6 +17,9 @@ constexpr auto BlockEase = QEasingCurve::InOutCubic;
 constexpr Seconds FadeInDuration = 0.4;
 constexpr Seconds FadeOutDuration = 0.6;
 constexpr Seconds TrophyDuration = 1.2;
+/// The coins won spring into view.
+constexpr double CoinsStartScale = 0.6;
+constexpr Seconds CoinsPopDuration = 0.45;
 
 /// Shows the block, fading it in or at once.
 void Show(QQuickItem* block, bool fade) {
@@ -34,6 +37,8 @@ void ComponentWinCoins::Initialise(Action completeCallback) {
     isAnimating = false;
     winCoinsReward = MonetizationManager::Instance().WinReward();
     Graphic::SetNumber(coinsText, winCoinsReward);
+    coinsText->setScale(CoinsStartScale);
+    Tweens::Scale(coinsText, 1, CoinsPopDuration, QEasingCurve::OutBack).SetDelay(FadeInDuration / 2);
     claim->Offer([this](int multiplier) { Pay(multiplier); });
 }
 
@@ -64,7 +69,8 @@ void ComponentDailyPuzzleCompleted::Initialise(Action callback, bool fadeEntryAn
     Tweens::Kill(this);
 
     const MonthProgress month = DailySelection::Current().CurrentMonthlyData();
-    trophyImage->setProperty("source", month.trophy);
+    // A month without a picture of its own keeps the cup.
+    if (!month.trophy.isEmpty()) trophyImage->setProperty("source", month.trophy);
     Graphic::SetText(monthText, month.localizedDate);
     Graphic::SetText(monthProgressText, month.TextProgress());
     const double target = std::max(month.ProgressValue(), MinimumFill);

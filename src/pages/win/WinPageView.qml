@@ -27,7 +27,7 @@ WinPage {
         hasBackArrow: false
         headerItems: CoinsPill {}
 
-        Stars { id: stars; anchors.centerIn: medal; width: Style.contentWidth; height: 900; visible: false }
+        Stars { id: stars; anchors.centerIn: medal; width: Style.contentWidth; height: 560; visible: false }
         Surface {
             id: medal
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
@@ -53,7 +53,7 @@ WinPage {
                 coinsText: coinsAmount
                 claim: claimButtons
 
-                Label { id: coinsTitle; y: 40; width: parent.width; text: qsTrId("win.solved"); size: Style.heroSize; weight: Font.ExtraBold }
+                Label { id: coinsTitle; y: Math.max(0, (claimButtons.y - 500) / 2 - 60); width: parent.width; text: qsTrId("win.solved"); size: Style.heroSize; weight: Font.ExtraBold }
                 Label { anchors { top: coinsTitle.bottom; topMargin: 24 } width: parent.width; text: qsTrId("win.reward"); color: Style.mutedText; weight: Font.Medium }
                 Surface {
                     anchors { top: coinsTitle.bottom; topMargin: 190; horizontalCenter: parent.horizontalCenter }
@@ -84,14 +84,14 @@ WinPage {
                 fillImage: bar
                 monthProgressText: monthProgress
 
-                Label { id: trophyTitle; y: 40; width: parent.width; text: qsTrId("win.dailyDone"); size: Style.titleSize; weight: Font.ExtraBold }
+                Label { id: trophyTitle; y: 60; width: parent.width; text: qsTrId("win.dailyDone"); size: Style.titleSize; weight: Font.ExtraBold }
                 Surface {
                     anchors { top: trophyTitle.bottom; topMargin: 80 }
                     width: parent.width
                     height: 760
                     radius: Style.cardRadius * 0.75
 
-                    Image { id: trophyPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: 300; height: 300; sourceSize: Qt.size(300, 300); fillMode: Image.PreserveAspectFit }
+                    Image { id: trophyPicture; anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: 300; height: 300; source: "qrc:/art/win/cup.svg"; sourceSize: Qt.size(300, 300); fillMode: Image.PreserveAspectFit }
                     Label { id: month; objectName: "monthName"; y: 410; width: parent.width; size: Style.headingSize; weight: Font.Bold }
                     ProgressBar { id: bar; objectName: "monthBar"; x: Style.padding; y: 540; width: parent.width - 2 * x; height: 36; radius: 18 }
                     Label { id: monthProgress; objectName: "monthProgress"; y: 620; width: parent.width; color: Style.mutedText }
@@ -115,7 +115,7 @@ WinPage {
                 claimLabel: qsTrId("win.claimChallenges")
                 previewLabel: qsTrId("win.challenges")
 
-                Label { id: headline; objectName: "winHeadline"; width: parent.width; size: Style.heroSize; weight: Font.ExtraBold }
+                Label { id: headline; objectName: "winHeadline"; y: 60; width: parent.width; size: Style.heroSize; weight: Font.ExtraBold }
                 Card {
                     anchors { top: headline.bottom; topMargin: 80 }
 
@@ -150,7 +150,7 @@ WinPage {
                 topText: levelsHeadline
                 puzzleCompletedLocalizedTexts: [qsTrId("win.allLevels.1"), qsTrId("win.allLevels.2")]
 
-                Label { id: levelsHeadline; objectName: "levelsHeadline"; y: 40; width: parent.width; size: Style.heroSize; weight: Font.ExtraBold }
+                Label { id: levelsHeadline; objectName: "levelsHeadline"; y: 60; width: parent.width; size: Style.heroSize; weight: Font.ExtraBold }
                 Paragraph { anchors { top: levelsHeadline.bottom; topMargin: 60 } width: parent.width; text: qsTrId("win.allLevelsText") }
             }
         }
@@ -196,6 +196,7 @@ WinPage {
                     id: challengesButton
                     objectName: "challengesButton"
                     width: (parent.width - parent.spacing) / 2
+                    text: qsTrId("win.challenges")
                     clickEvent: Call { target: page; handler: "Button_Challenges" }
                 }
             }
