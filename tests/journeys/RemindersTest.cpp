@@ -6,6 +6,11 @@
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
+void PrintTo(const LocalNotification& notification, std::ostream* out) {
+    *out << notification.title.toStdString() << " at "
+         << notification.fireTime.toString(Qt::ISODate).toStdString();
+}
+
 namespace {
 
 using enum NotificationPermission;
