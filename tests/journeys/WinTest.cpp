@@ -174,7 +174,7 @@ protected:
         if (letGo) game.Release();
     }
 
-    bool IsOpen() const { return game.IsShown("difficultySheet"); }
+    bool IsOpen() const { return game.IsShown("difficultyChoice"); }
 };
 
 TEST_F(DifficultySheet, ALetGoFromTwoHundredBelowTheTopOpensAndLowerCloses) {
@@ -200,6 +200,15 @@ TEST_F(DifficultySheet, ALowLetGoClosesAtOnceAndAFingerAboveTheTopLeavesItWhereI
     EXPECT_DOUBLE_EQ(Sheet().AnchoredY(), 1200);
     game.GlideTo({700, 600});
     game.Release();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DifficultySheet, ASwipeClosesInWhatIsLeftOfAQuarterSecond) {
+    DragTo(1149);
+    // 0.25 s × (1 − (1650 − 1149) / 1050), about 0.131 s.
+    game.Wait(0.12);
+    EXPECT_TRUE(IsOpen());
+    game.Wait(0.02);
     EXPECT_FALSE(IsOpen());
 }
 

@@ -8,6 +8,7 @@ import Pelloquin.Pages
 DifficultyOrchestrator {
     id: orchestrator
 
+    objectName: "difficultyChoice"
     anchors.fill: parent
     visible: false
     dimmImage: dim
