@@ -22,6 +22,7 @@ Item {
     AnalyticsServices {}
     ExternalLinksManager { id: linksManager }
     RankingManager { rankingPage: rankings; requestDelay: 0.2 }
+    NotificationsManager {}
     UpdateManager { updateAvailableSideNav: menu.updateEntry }
     ServicesInitializer { servicesOrder: [ServiceType.Advertising, ServiceType.Analytics, ServiceType.Notifications] }
 
@@ -73,6 +74,7 @@ Item {
         PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
         PopupTemplate { popupName: Popup.RateUs; RateUsPopupView {} }
         PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }
+        PopupTemplate { popupName: Popup.RequestNotifications; RequestNotificationsPopupView {} }
         PopupTemplate { popupName: Popup.ReportIssue; ReportBugPopupView {} }
         PopupTemplate { popupName: Popup.ResetStats; ResetStatsPopupView { statsPage: stats } }
         PopupTemplate { popupName: Popup.ResumeGame; ResumeGamePopupView {} }

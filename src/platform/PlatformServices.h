@@ -11,6 +11,7 @@
 #include "platform/Handset.h"
 #include "platform/HttpClient.h"
 #include "platform/Leaderboards.h"
+#include "platform/Notifications.h"
 #include "platform/OtherApps.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
@@ -29,6 +30,7 @@ struct PlatformServices : Ambient<PlatformServices> {
     std::unique_ptr<IOtherApps> otherApps;
     std::unique_ptr<IAudioOutput> audio;
     std::unique_ptr<IHandset> handset;
+    std::unique_ptr<INotifications> notifications;
     DeepLinks deepLinks;
 
     /// Answers 204 to whoever is really on the internet.

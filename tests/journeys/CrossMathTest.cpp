@@ -15,6 +15,7 @@ TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
         EXPECT_EQ(game.Puzzle<CrossMathPuzzleSo>().Difficulty(), difficulty);
         SolveCrossMath(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
+        game.CollectWinCoins();
         game.Tap("homeButton");
     }
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);

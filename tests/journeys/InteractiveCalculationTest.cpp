@@ -47,6 +47,7 @@ TEST_F(InteractiveCalculation, TheGeneratedSolutionWinsAtEveryDifficulty) {
         EXPECT_EQ(game.TextOf("targetNumber"), CalculationSolution().last().section(' ', -1));
         SolveInteractiveCalculation(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
+        game.CollectWinCoins();
         game.Tap("homeButton");
     }
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);
@@ -218,6 +219,7 @@ TEST_F(InteractiveCalculation, ASkippedPuzzleMakesWayForAFreshBoard) {
     game.Tap("skipButton");
     game.Tap("confirmSkip");
     game.Tap("newGameButton");
+    game.Tap("pickEasy");
     EXPECT_EQ(Board().split(' ').size(), 6);
     SolveInteractiveCalculation(game);
     EXPECT_EQ(game.CurrentPage(), PageName::Win);

@@ -68,6 +68,7 @@ TEST_F(NumbersSum, APuzzleOfEachDifficultyIsSolvedFromHome) {
         EXPECT_EQ(Marks(), QString(Digits().size(), '.'));
         SolveNumbersSum(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
+        game.CollectWinCoins();
         game.Tap("homeButton");
     }
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);
@@ -148,6 +149,7 @@ TEST_F(NumbersSum, ASkippedPuzzleMakesWayForAFreshBoard) {
     game.Tap("skipButton");
     game.Tap("confirmSkip");
     game.Tap("newGameButton");
+    game.Tap("pickEasy");
     EXPECT_EQ(Marks(), QString(4 * 4, '.'));
     EXPECT_EQ(game.FindAll("sumTarget").size(), 4 + 4);
 }

@@ -31,7 +31,7 @@ TEST_F(Numerical, TheRightAnswerWinsALevelOfEachCategory) {
         EXPECT_EQ(ShownEntries(game), EntriesInTheDefaultLook());
         SolveNumerical(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
-        game.Wait(3);
+        game.CollectWinCoins();
         game.Tap("homeButton");
         EXPECT_EQ(GameManager::Instance().SolvedPuzzlesByCategory(category), 1);
     }

@@ -65,6 +65,7 @@ TEST_P(Rankings, ASolvedPuzzleAndANewNameReachAllThreeBoards) {
 
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
+    game.CollectWinCoins();
     game.Tap("homeButton");
     Rename("Ada $_ Byron", "frog");
     OpenRankings();
@@ -145,6 +146,7 @@ TEST_P(SharedRankings, AMalformedReplyIsAFailedRequestAndNothingWorse) {
 TEST_P(SharedRankings, AnotherPlayerIdAtLoginGetsTheNameAndScoresAgain) {
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
+    game.CollectWinCoins();
     game.Tap("homeButton");
     Rename("Ada", "frog");
     OpenRankings();
@@ -169,6 +171,7 @@ TEST_P(SharedRankings, EachRunSendsTheDailyAndWeeklyPointsAndTheTotalWhenItChang
     EXPECT_EQ(sentBoards(), all);
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
+    game.CollectWinCoins();
     game.Tap("homeButton");
     EXPECT_EQ(sentBoards(), all);
 
@@ -194,6 +197,7 @@ TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpen
     server->requests.clear();
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
+    game.CollectWinCoins();
     game.Tap("homeButton");
     game.Restart();
     game.Wait(5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QSet>
 #include <QVariantMap>
 
 #include "platform/PlatformServices.h"
@@ -130,6 +131,49 @@ struct FakeHandset : IHandset {
     bool isScreenKeptAwake = false;
 };
 
+/// A phone's notifications: what is scheduled under each id, and the answer that the player would give.
+struct FakeNotifications : INotifications {
+    NotificationPermission Permission() const override { return permission; }
+
+    void RequestPermission(QObject* owner, std::function<void()> onAnswered) override {
+        ++requests;
+        if (permission != NotificationPermission::NotRequested) return;
+        permission = NotificationPermission::Pending;
+        QMetaObject::invokeMethod(
+            owner,
+            [this, onAnswered] {
+                permission = answer;
+                onAnswered();
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool HasChannel(const QString& id) const override { return channels.contains(id); }
+    void RegisterChannel(const NotificationChannel& channel) override { channels.insert(channel.id); }
+
+    bool IsScheduled(int id) const override { return scheduled.contains(id); }
+    void Send(int id, const LocalNotification& notification) override { scheduled[id] = notification; }
+    void Update(int id, const LocalNotification& notification) override { scheduled[id] = notification; }
+    void Cancel(int id) override { scheduled.remove(id); }
+    void CancelAll() override { scheduled.clear(); }
+
+    QString OpeningIntentData() const override { return openedWith; }
+
+    /// Scheduled, sorted by fire time.
+    QList<LocalNotification> ByTime() const {
+        QList<LocalNotification> all = scheduled.values();
+        std::ranges::sort(all, {}, &LocalNotification::fireTime);
+        return all;
+    }
+
+    NotificationPermission permission = NotificationPermission::NotRequested;
+    NotificationPermission answer = NotificationPermission::Allowed;
+    int requests = 0;
+    QSet<QString> channels;
+    QMap<int, LocalNotification> scheduled;
+    QString openedWith;
+};
+
 /// Real files in a folder of the test's, and fakes for everything else.
 struct FakeServices : PlatformServices {
     explicit FakeServices(const QDir& folder) : store(Install<FlakySaveStore>(saves, folder)) {
@@ -150,4 +194,5 @@ struct FakeServices : PlatformServices {
     FakeApps& apps = Install<FakeApps>(otherApps);
     FakeAudio& speaker = Install<FakeAudio>(audio);
     FakeHandset& phone = Install<FakeHandset>(handset);
+    FakeNotifications& reminders = Install<FakeNotifications>(notifications);
 };

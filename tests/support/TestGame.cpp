@@ -5,6 +5,7 @@
 
 #include "engine/SceneLoad.h"
 #include "engine/SharedRandom.h"
+#include "framework/AnimationData.h"
 #include "framework/save/Saves.h"
 #include "pages/home/HomeCards.h"
 #include "platform/desktop/IniPreferences.h"
@@ -225,6 +226,13 @@ void TestGame::StartEndless(PuzzleCategory category, PuzzleDifficulty difficulty
     const PuzzleDifficulty shown = qobject_cast<DifficultySelection*>(Find("difficultyItem"))->Difficulty();
     TurnCarousel(qToUnderlying(difficulty) - qToUnderlying(shown), "easier", "harder");
     Tap("playButton");
+}
+
+void TestGame::CollectWinCoins() {
+    WaitUntil([this] { return IsShown("claim"); });
+    Tap("claim");
+    WaitUntil([this] { return IsShown("homeButton"); });
+    Wait(AnimationData::Alerts::Duration);
 }
 
 void TestGame::RestartWithCoins(int coins) {

@@ -97,6 +97,9 @@ public:
     /// These two press Play on a card, and wait until a board would be ready.
     void StartLevel(PuzzleCategory category);
     void StartEndless(PuzzleCategory category, PuzzleDifficulty difficulty);
+    /// Takes the coins of the win page as they are, and waits for the ways on and for the toast of the reward
+    /// to rise out of the way.
+    void CollectWinCoins();
     /// These two restart the game on an edited save.
     void RestartWithCoins(int coins);
     void RestartAtLevel(PuzzleCategory category, int levelIndex);

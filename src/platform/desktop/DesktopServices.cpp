@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/desktop/AnalyticsFile.h"
 #include "platform/desktop/DesktopApps.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/IniPreferences.h"
 #include "platform/desktop/JsonSaveStore.h"
 #include "platform/desktop/QtAudioOutput.h"
@@ -54,4 +55,5 @@ void ProvideDesktopServices(PlatformServices& services, const QDir& dataFolder,
     services.otherApps = std::make_unique<DesktopApps>();
     services.audio = std::make_unique<QtAudioOutput>();
     services.handset = std::make_unique<LoggedHandset>();
+    services.notifications = std::make_unique<DesktopNotifications>(dataFolder);
 }
