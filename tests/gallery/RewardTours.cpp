@@ -5,6 +5,7 @@
 TOUR(Rewards) {
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
+    game.CollectWinCoins();
     game.Tap("newGameButton");
     game.Wait(2);
     game.CapturePopup(Popup::DailyReward);

@@ -1,38 +1,15 @@
-#include "framework/GlobalEvents.h"
-#include "framework/player/ChallengeBoard.h"
-#include "framework/player/DailySelection.h"
 #include "gallery/Gallery.h"
-#include "shell/navigation/NavigationManager.h"
 #include "shell/popups/PopupManager.h"
+#include "support/DailyPlayer.h"
 #include "support/SticksPlayer.h"
 
-namespace {
-
-struct GalleryMonth : DailySelection {
-    MonthProgress CurrentMonthlyData() const override { return {QUrl(), "March 2025", 12, 31}; }
-};
-
-struct GallerySlots : ChallengeBoard {
-    QList<ChallengeStatus> Statuses() const override {
-        return {ChallengeStatus::Claimed, ChallengeStatus::Completed, ChallengeStatus::InProgress};
-    }
-};
-
-void CompleteDaily(Gallery& game) {
-    GameManager::Instance().UpdateSelection(GamePlayType::DailyPuzzle, PuzzleCategory::CrossMath,
-                                            PuzzleDifficulty::Hard);
-    GlobalEvents::GamePlay::OnPuzzleCompleted.Raise(
-        {GamePlayType::DailyPuzzle, PuzzleCategory::CrossMath, PuzzleDifficulty::Hard, 95, false, true});
-    NavigationManager::Instance().MoveTo(PageName::Win);
-    game.Wait(1);
-}
-
-} // namespace
-
 TOUR(Win) {
-    GalleryMonth month;
-    GallerySlots challenges;
-    CompleteDaily(game);
+    game.RestartWithoutRewardPopups();
+    SaveCompletedDays(2025, 3, {1, 2, 3});
+    game.Restart();
+    OpenDailyMonth(game, 3);
+    game.Tap("playDaily");
+    SolveDailyPuzzle(game);
     game.Capture("win-coins");
     game.Tap("claim");
     game.Wait(1.2);

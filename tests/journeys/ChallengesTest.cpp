@@ -77,7 +77,10 @@ protected:
     }
 
     void OpenChallenges() {
-        if (game.CurrentPage() != PageName::Home) game.Tap("homeButton");
+        if (game.CurrentPage() == PageName::Win) {
+            if (!game.IsShown("homeButton")) game.CollectWinCoins();
+            game.Tap("homeButton");
+        }
         game.Tap("challengesTile");
     }
 
@@ -377,6 +380,7 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
     OpenChallenges();
+    const int won = game.TextOf("coins").toInt();
     EXPECT_EQ(game.TextOf("progress/any"), "1 / 1");
     EXPECT_EQ(game.TextOf("reward/any"), "7");
 
@@ -389,7 +393,7 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
     game.QuickTap("claim");
     game.Wait(1);
     EXPECT_FALSE(game.IsOpen(Popup::ChallengesReward));
-    EXPECT_EQ(game.TextOf("coins"), "257");
+    EXPECT_EQ(game.TextOf("coins").toInt(), won + 7);
     EXPECT_FALSE(game.IsShown("claim/any"));
     EXPECT_EQ(ChallengeBoard::Current().ClaimedChallenges(), 1);
     game.Tap("backArrow");
@@ -397,7 +401,7 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
 
     game.Kill();
     game.Launch();
-    EXPECT_EQ(game.TextOf("coins"), "257");
+    EXPECT_EQ(game.TextOf("coins").toInt(), won + 7);
     EXPECT_EQ(Badge(), "4");
     OpenChallenges();
     EXPECT_FALSE(game.IsShown("claim/any"));

@@ -129,6 +129,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     EXPECT_FALSE(Preferences().HasKey("3-3-2025"));
     EXPECT_FALSE(Saves::KeyExists(SavingData::DailyPuzzle::PuzzlesFileName, "3-3-2025"));
 
+    game.CollectWinCoins();
     game.Tap("homeButton");
     game.Tap("dailyTile");
     EXPECT_EQ(Drawn(3).first(5), "ooxoo");
@@ -157,6 +158,7 @@ TEST_F(Daily, SolvingTheLastOpenDayLowersTheBadgeAndLeavesNothingToPlay) {
     EXPECT_FALSE(game.IsShown("completedPanel"));
     PlaySelectedDay();
 
+    game.CollectWinCoins();
     game.Tap("homeButton");
     EXPECT_EQ(DailyBadge(), "");
     game.Tap("dailyTile");
@@ -232,6 +234,7 @@ TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
 
     EXPECT_THAT(SavedDays(2025, 12), ElementsAre(31));
     EXPECT_FALSE(Saves::KeyExists(DataSoFileName, CompletedDaysKey(2026, 12)));
+    game.CollectWinCoins();
     game.Tap("homeButton");
     game.Tap("dailyTile");
     EXPECT_EQ(Drawn(12).last(1), "x");
@@ -275,6 +278,7 @@ TEST_F(Daily, ATrophyShinesOnceEveryDayOfItsMonthIsSolvedAndLeapFebruaryHasTwent
 
     game.Tap("backArrow");
     PlaySelectedDay();
+    game.CollectWinCoins();
     game.Tap("homeButton");
     EXPECT_EQ(DailyBadge(), "");
     game.Tap("dailyTile");

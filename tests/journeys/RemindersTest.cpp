@@ -49,6 +49,7 @@ protected:
 
 TEST_F(Reminders, TheFirstWinPageAsksOnceAndThenEveryReminderIsPlaced) {
     game.Launch();
+    game.RestartWithoutRewardPopups();
     game.Wait(2);
     EXPECT_THAT(Phone().scheduled, IsEmpty());
     WinOnce();

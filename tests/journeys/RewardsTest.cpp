@@ -234,11 +234,13 @@ protected:
         EXPECT_FALSE(game.IsOpen(Popup::DailyReward));
         SolveSticks(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
+        game.CollectWinCoins();
         coins = Coins();
     }
 
     /// Shows the next level, and answers which reward popup follows it.
     std::optional<Popup> ShowPuzzle() {
+        if (game.CurrentPage() == PageName::Win) game.Tap("homeButton");
         while (game.CurrentPage() != PageName::Home) game.Tap("backArrow");
         game.StartLevel(PuzzleCategory::Sticks);
         game.Wait(1);

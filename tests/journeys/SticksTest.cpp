@@ -226,16 +226,18 @@ TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
     for (int completions : {1, 2}) {
         EXPECT_EQ(GameOptions::IsOptionEnabled(Option::SkipConfirmation), completions == 1);
         Start(1);
+        const QString coins = game.TextOf("coins");
         MoveStick(game, SixToZero);
         game.QuickTap("skipButton");
         game.Wait(0.3);
         EXPECT_FALSE(game.IsOpen(Popup::SkipConfirmation));
         game.Wait(2);
         EXPECT_EQ(game.CurrentPage(), PageName::Win);
-        EXPECT_EQ(game.TextOf("coins"), "250");
+        EXPECT_EQ(game.TextOf("coins"), coins);
         EXPECT_EQ(Reported("PuzzleCompleted").size(), completions);
         EXPECT_EQ(Reported("SkipUsed").size(), 0);
 
+        game.CollectWinCoins();
         game.Tap("homeButton");
         game.OpenFromMenu("menuSettings");
         game.Tap("skipConfirmationSwitch");

@@ -61,8 +61,7 @@ TEST_F(Win, AFirstSolveShowsOnlyItsCoinsUntilTheyAreTakenAndThenWhatItBrought) {
     EXPECT_EQ(game.TextOf("difficultyValue"), "Easy");
     EXPECT_TRUE(game.IsShown("newGameButton"));
     EXPECT_EQ(Opacity("newGameButton"), 1);
-    // Until the challenges page stands there is nothing to count.
-    EXPECT_FALSE(game.IsShown("challenges"));
+    EXPECT_EQ(game.TextOf("challengesValue"), "0/5");
 
     game.Tap("newGameButton");
     EXPECT_EQ(game.CurrentPage(), PageName::Play);
@@ -70,14 +69,16 @@ TEST_F(Win, AFirstSolveShowsOnlyItsCoinsUntilTheyAreTakenAndThenWhatItBrought) {
 }
 
 TEST_F(Win, OneShowingOfTheCoinsPaysOnceHoweverItIsTaken) {
+    game.RestartWithoutRewardPopups();
     SolveFirstLevel();
+    const qsizetype loaded = game.services.adNetwork.loads.size();
     game.QuickTap("claim");
     game.QuickTap("claim");
     game.Wait(0.3);
     game.QuickTap("claimWithAd");
     game.Wait(1);
     EXPECT_EQ(game.TextOf("coins"), "260");
-    EXPECT_EQ(game.services.adNetwork.loads.size(), 2) << "no ad was shown";
+    EXPECT_EQ(game.services.adNetwork.loads.size(), loaded) << "no ad was shown";
 
     game.Tap("homeButton");
     game.Wait(3);
