@@ -60,7 +60,7 @@ int MonetizationManager::WinReward() const {
 }
 
 QDateTime MonetizationManager::DailyRewardClaimedDate() const {
-    if (dailyRewardClaimedDate.isEmpty()) return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    if (dailyRewardClaimedDate.isEmpty()) return NeverClaimed;
     return TimeUtility::ParseDateTime(dailyRewardClaimedDate, true);
 }
 

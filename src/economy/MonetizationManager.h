@@ -27,7 +27,9 @@ public:
 
     int DailyRewardCoins() const { return dailyRewardCoins * dailyRewardBonusMultiplier; }
     int DailyRewardSpins() const { return dailyRewardRouletteSpins * dailyRewardBonusMultiplier; }
-    /// The last claim in UTC, or the minimum date-time when there was none.
+    /// Stands for a reward that was never claimed.
+    static inline const QDateTime NeverClaimed{QDate(1, 1, 1), QTime(0, 0), Qt::UTC};
+    /// The last claim in UTC, or `NeverClaimed`.
     QDateTime DailyRewardClaimedDate() const;
 
     /// The request counts from the moment it is shown, rated or not.

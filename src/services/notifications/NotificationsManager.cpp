@@ -1,6 +1,6 @@
 #include "services/notifications/NotificationsManager.h"
 
-#include "framework/save/Saves.h"
+#include "economy/MonetizationManager.h"
 #include "framework/services/AnalyticsServices.h"
 #include "framework/utility/DelayedActions.h"
 #include "framework/utility/PreferencesExtensions.h"
@@ -16,11 +16,9 @@ bool IsAnswered(NotificationPermission permission) {
 
 /// In local time; none when the reward was never claimed.
 std::optional<QDateTime> DailyRewardClaimedDate() {
-    QString claimed;
-    Saves::TryLoad(SavingData::DailyReward::FileName, SavingData::DailyReward::DailyRewardLastDateKey,
-                   claimed);
-    if (claimed.isEmpty()) return std::nullopt;
-    return TimeUtility::ParseDateTime(claimed, false);
+    const QDateTime claimed = MonetizationManager::Instance().DailyRewardClaimedDate();
+    if (claimed == MonetizationManager::NeverClaimed) return std::nullopt;
+    return claimed.toTimeZone(Clock::Current().TimeZone());
 }
 
 void ScheduleNotification(const NotificationModel* model, const NotificationConfig& config) {
