@@ -11,7 +11,6 @@
 #include "pages/home/HomeCards.h"
 #include "platform/desktop/standins/DesktopSheets.h"
 #include "shell/navigation/NavigationManager.h"
-#include "shell/notices/BadgeManager.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -85,10 +84,7 @@ protected:
     }
 
     /// The count on the Challenges tile, empty while it is hidden.
-    QString Badge() const {
-        auto* badge = Scene::FindFirst<BadgeNotification>(game.Find("challengesTile"));
-        return badge->isVisible() ? TestGame::TextOf(badge) : "";
-    }
+    QString Badge() const { return game.BadgeOn("challengesTile"); }
 
     QStringList TextsIn(const QString& name) const {
         QStringList texts;

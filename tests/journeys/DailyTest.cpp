@@ -2,7 +2,6 @@
 #include "framework/save/Saves.h"
 #include "framework/utility/PreferencesExtensions.h"
 #include "pages/daily/DailyPuzzlePage.h"
-#include "shell/notices/BadgeManager.h"
 #include "support/DailyPlayer.h"
 #include "support/GameTest.h"
 
@@ -48,10 +47,7 @@ protected:
     }
 
     /// The count on the Home tile, empty while it is hidden.
-    QString DailyBadge() {
-        const auto* badge = Scene::FindFirst<BadgeNotification>(game.Find("dailyTile"));
-        return badge->isVisible() ? game.TextOf(badge->property("countText").value<QQuickItem*>()) : "";
-    }
+    QString DailyBadge() const { return game.BadgeOn("dailyTile"); }
 
     QList<int> SavedDays(int year, int month) {
         return Saves::Load<QList<int>>(DataSoFileName, CompletedDaysKey(year, month));

@@ -3,7 +3,6 @@
 #include "framework/utility/TimeUtility.h"
 #include "pages/roulette/RoulettePage.h"
 #include "platform/desktop/standins/DesktopSheets.h"
-#include "shell/notices/BadgeManager.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -28,10 +27,7 @@ void CloseAdAndTap(TestGame& game, const QString& name) {
 }
 
 /// The count on the spin wheel's tile at Home, or nothing when it is hidden.
-QString SpinBadge(const TestGame& game) {
-    const auto* badge = Scene::FindFirst<BadgeNotification>(game.Find("spinTile"));
-    return badge->isVisible() ? TestGame::TextOf(badge->property("countText").value<QQuickItem*>()) : "";
-}
+QString SpinBadge(const TestGame& game) { return game.BadgeOn("spinTile"); }
 
 class Spins : public Journey {
 protected:

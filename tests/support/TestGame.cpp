@@ -11,6 +11,7 @@
 #include "platform/desktop/IniPreferences.h"
 #include "platform/desktop/standins/DesktopSheets.h"
 #include "shell/InputGuard.h"
+#include "shell/notices/BadgeManager.h"
 
 namespace {
 
@@ -197,6 +198,11 @@ QString TestGame::TextOf(QQuickItem* item) {
         if (each->isVisible() && !isIcon) return text;
     }
     return {};
+}
+
+QString TestGame::BadgeOn(const QString& name) const {
+    const auto* badge = Scene::FindFirst<BadgeNotification>(Find(name));
+    return badge && badge->isVisible() ? TextOf(badge->property("countText").value<QQuickItem*>()) : "";
 }
 
 PageName TestGame::CurrentPage() const { return NavigationManager::Instance().CurrentPageName(); }

@@ -83,6 +83,8 @@ public:
     /// The `text` of the item, or of the first shown item inside it that has one.
     QString TextOf(const QString& name) const { return TextOf(Find(name)); }
     static QString TextOf(QQuickItem* item);
+    /// The count of the red badge on the item, or an empty text when it shows none.
+    QString BadgeOn(const QString& name) const;
     static QPointF CenterOf(const QQuickItem* item) { return Scene::WorldRect(item).center(); }
     QPointF CenterOf(const QString& name) const { return CenterOf(Find(name)); }
     PageName CurrentPage() const;
