@@ -35,17 +35,6 @@ protected:
         throw std::logic_error("No such day");
     }
 
-    /// What the day cells of a month show, as in the calendar rules' tests.
-    QString Drawn(int month) {
-        QString drawn;
-        for (DaySelection* cell : Scene::FindAll<DaySelection>()) {
-            if (cell->Month() != month || cell->Status() == Unavailable) continue;
-            const DayStatus status = cell->Status();
-            drawn += status == Completed ? 'x' : status == Available ? 'o' : '-';
-        }
-        return drawn;
-    }
-
     /// The count on the Home tile, empty while it is hidden.
     QString DailyBadge() const { return game.BadgeOn("dailyTile"); }
 
@@ -68,8 +57,8 @@ TEST_F(Daily, OnNewYearsDayOnlyTheFirstOfJanuaryIsOpen) {
     game.Tap("dailyTile");
     EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
     EXPECT_EQ(game.TextOf("monthProgress"), "0/31");
-    EXPECT_EQ(Drawn(1), "o" + QString(30, '-'));
-    for (int month = 2; month <= 12; ++month) EXPECT_EQ(Drawn(month).count('-'), Drawn(month).size());
+    EXPECT_EQ(DrawnDays(1), "o" + QString(30, '-'));
+    for (int month = 2; month <= 12; ++month) EXPECT_EQ(DrawnDays(month).count('-'), DrawnDays(month).size());
     EXPECT_TRUE(Cell(1, 1).IsSelected());
     EXPECT_TRUE(game.IsShown("playPanel"));
     EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of January 1");
@@ -128,7 +117,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     game.CollectWinCoins();
     game.Tap("homeButton");
     game.Tap("dailyTile");
-    EXPECT_EQ(Drawn(3).first(5), "ooxoo");
+    EXPECT_EQ(DrawnDays(3).first(5), "ooxoo");
     EXPECT_EQ(game.TextOf("monthProgress"), "1/31");
     EXPECT_TRUE(Cell(3, 5).IsSelected());
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
@@ -136,7 +125,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     game.Restart();
     EXPECT_FALSE(Preferences().HasKey("3-3-2025"));
     game.Tap("dailyTile");
-    EXPECT_EQ(Drawn(3).first(5), "ooxoo");
+    EXPECT_EQ(DrawnDays(3).first(5), "ooxoo");
 }
 
 TEST_F(Daily, SolvingTheLastOpenDayLowersTheBadgeAndLeavesNothingToPlay) {
@@ -233,12 +222,12 @@ TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
     game.CollectWinCoins();
     game.Tap("homeButton");
     game.Tap("dailyTile");
-    EXPECT_EQ(Drawn(12).last(1), "x");
+    EXPECT_EQ(DrawnDays(12).last(1), "x");
 
     game.Restart();
     game.Tap("dailyTile");
     EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
-    EXPECT_EQ(Drawn(12), QString(31, '-'));
+    EXPECT_EQ(DrawnDays(12), QString(31, '-'));
 }
 
 TEST_F(Daily, TodayIsTheDayOfThePhonesTimeZone) {
@@ -249,7 +238,7 @@ TEST_F(Daily, TodayIsTheDayOfThePhonesTimeZone) {
         game.Restart();
         game.Tap("dailyTile");
         EXPECT_EQ(Page().Day(), today) << offset;
-        EXPECT_EQ(Drawn(3).sliced(today - 1, 2), "o-") << offset;
+        EXPECT_EQ(DrawnDays(3).sliced(today - 1, 2), "o-") << offset;
         game.Tap("backArrow");
     }
 }
@@ -290,7 +279,7 @@ TEST_F(Daily, AMonthWhoseSavedDaysAreDamagedStartsAgain) {
     EXPECT_EQ(game.log.Take("Fail to load!"), 2);
 
     game.Tap("dailyTile");
-    EXPECT_EQ(Drawn(3).first(2), "oo");
+    EXPECT_EQ(DrawnDays(3).first(2), "oo");
     game.Tap("awardsButton");
     EXPECT_EQ(game.FindAll("sparkle").size(), 0);
 }

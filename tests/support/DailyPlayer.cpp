@@ -23,6 +23,16 @@ void ShowDailyMonth(TestGame& game, int month) {
     for (int turn = 0; turn < std::abs(turns); ++turn) game.Tap(turns < 0 ? "previousMonth" : "nextMonth");
 }
 
+QString DrawnDays(int month) {
+    QString drawn;
+    for (const DaySelection* cell : Scene::FindAll<DaySelection>()) {
+        if (cell->Month() != month || cell->Status() == DayStatus::Unavailable) continue;
+        const DayStatus status = cell->Status();
+        drawn += status == DayStatus::Completed ? 'x' : status == DayStatus::Available ? 'o' : '-';
+    }
+    return drawn;
+}
+
 void SolveDailyPuzzle(TestGame& game) {
     switch (GameManager::Instance().Category()) {
         case PuzzleCategory::CrossMath: return SolveCrossMath(game);
