@@ -88,6 +88,7 @@ void NotificationsManager::Initialize() {
         canShowNotificationsRequest = false;
         PreferencesExtensions::SetBool(NotificationsRequestKey, false);
     }
+    emit NotificationsRequestChanged();
     canScheduleNotifications = Phone().Permission() == NotificationPermission::Allowed;
     SendNotificationAnalytics();
     ScheduleNotifications(false);
@@ -111,6 +112,7 @@ void NotificationsManager::OnPermissionRequested() {
     Log::Info("Permission Requested for notifications");
     canShowNotificationsRequest = false;
     PreferencesExtensions::SetBool(NotificationsRequestKey, false);
+    emit NotificationsRequestChanged();
     canScheduleNotifications = Phone().Permission() == NotificationPermission::Allowed;
     AnalyticsServices::SendEvent("NotificationPermission",
                                  {{"CanScheduleNotifications", canScheduleNotifications}});
