@@ -19,7 +19,6 @@ private:
     void Pay(int multiplier);
     void AnimateDisable();
 
-    bool isAnimating = false;
     int winCoinsReward = 0;
     Action clickCallback;
     QQuickItem* coinsText = nullptr;
