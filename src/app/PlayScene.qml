@@ -22,7 +22,7 @@ Item {
     AnalyticsServices {}
     ExternalLinksManager { id: linksManager }
     RankingManager { rankingPage: rankings; requestDelay: 0.2 }
-    NotificationsManager {}
+    NotificationsManager { id: notificationsManager }
     UpdateManager { updateAvailableSideNav: menu.updateEntry }
     ServicesInitializer { servicesOrder: [ServiceType.Advertising, ServiceType.Analytics, ServiceType.Notifications] }
 
@@ -50,7 +50,7 @@ Item {
         StatsPageView { id: stats }
         ProfilePageView {}
         RankingPageView { id: rankings }
-        SettingsPageView { audio: audioManager }
+        SettingsPageView { audio: audioManager; notifications: notificationsManager }
         ColorsPageView {}
         InstructionsPageView {}
         DailyPuzzlePageView { id: daily }

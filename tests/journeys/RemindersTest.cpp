@@ -153,6 +153,20 @@ TEST_F(Reminders, TheRequestPopupAsksThePhoneAndClosesOnceItHasAnswered) {
     EXPECT_EQ(Phone().requests, 1);
 }
 
+TEST_F(Reminders, TheSettingsOfferTheRequestUntilItHasBeenMade) {
+    game.Launch();
+    game.Wait(2);
+    game.OpenFromMenu("menuSettings");
+    game.Tap("remindersButton");
+    ASSERT_TRUE(game.IsOpen(Popup::RequestNotifications));
+    game.Tap("popupAction");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsOpen(Popup::RequestNotifications));
+    EXPECT_EQ(Phone().requests, 1);
+    EXPECT_EQ(Phone().scheduled.size(), FullSchedule);
+    EXPECT_FALSE(game.IsShown("remindersButton"));
+}
+
 TEST(DesktopNotifications, KeepOneNotificationAnIdAndThePermissionAcrossRuns) {
     QTemporaryDir folder;
     {

@@ -210,6 +210,22 @@ TEST_F(Spins, ASecondTapWhileTheAdsSpinIsOnItsWaySpendsNothing) {
     EXPECT_EQ(game.TextOf("spinsText"), "0 / 1");
 }
 
+TEST_F(Spins, AnAdSpinWhoseRewardArrivesAfterThePlayerLeftWaitsAsAFreeSpin) {
+    RestartWith(0, 1, 1);
+    OpenWheel();
+    game.Tap("spinButton");
+    CloseAdAndTap(game, "backArrow");
+    ASSERT_EQ(game.CurrentPage(), PageName::Home);
+    EXPECT_EQ(SpinBadge(game), "1");
+    EXPECT_EQ(Saves::Load<int>(Roulette::FileName, Roulette::FreeSpinsKey), 1);
+    EXPECT_EQ(Saves::Load<int>(Roulette::FileName, Roulette::AdSpinsKey), 0);
+
+    OpenWheel();
+    EXPECT_FALSE(game.IsShown("spinAdIcon"));
+    Spin();
+    EXPECT_EQ(Reported("Rewarded").size(), 1) << "the spin needed no second ad";
+}
+
 TEST_F(Spins, TheCountFallsDuringASpinAndTheTotalFollowsOnTheNextVisit) {
     RestartWith(3, 0, 1);
     OpenWheel();

@@ -31,10 +31,10 @@ protected:
     }
 
     /// Comes to the win page as a puzzle of this kind would.
-    void Complete(GamePlayType type, PuzzleDifficulty difficulty, bool skipUsed) {
+    void Complete(GamePlayType type, PuzzleDifficulty difficulty, bool skipUsed, bool isNewPuzzle = true) {
         GameManager::Instance().UpdateSelection(type, PuzzleCategory::CrossMath, difficulty);
         GlobalEvents::GamePlay::OnPuzzleCompleted.Raise(
-            {type, PuzzleCategory::CrossMath, difficulty, 60, skipUsed, true});
+            {type, PuzzleCategory::CrossMath, difficulty, 60, skipUsed, isNewPuzzle});
         NavigationManager::Instance().MoveTo(PageName::Win);
         game.Wait(0.5);
     }
@@ -155,6 +155,20 @@ TEST_F(Win, TheChallengesButtonOnlyPreviewsWhenNothingIsWon) {
     Complete(GamePlayType::Endless, PuzzleDifficulty::Medium, true);
     EXPECT_EQ(game.TextOf("challengesValue"), "1/2");
     EXPECT_FALSE(game.IsShown("challengesBadge"));
+    EXPECT_EQ(game.TextOf("challengesButton"), "Challenges");
+}
+
+TEST_F(Win, TheChallengesButtonTellsWhatWaitsThereOnEveryShowing) {
+    SlotsOnShow board;
+    board.statuses = {ChallengeStatus::Completed};
+    Complete(GamePlayType::Endless, PuzzleDifficulty::Medium, true);
+    EXPECT_EQ(game.TextOf("challengesButton"), "Claim rewards");
+    game.Tap("homeButton");
+
+    board.statuses = {ChallengeStatus::Claimed};
+    // A level played again shows no summary, but the same button.
+    Complete(GamePlayType::Level, PuzzleDifficulty::Easy, false, false);
+    ASSERT_TRUE(game.IsShown("levelsHeadline"));
     EXPECT_EQ(game.TextOf("challengesButton"), "Challenges");
 }
 

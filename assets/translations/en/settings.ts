@@ -7,6 +7,7 @@
     <message id="settings.whilePlaying"><translation>While playing</translation></message>
     <message id="settings.soundAndTouch"><translation>Sound and touch</translation></message>
     <message id="settings.divisionSign"><translation>Division sign</translation></message>
+    <message id="settings.reminders"><translation>Reminders</translation></message>
     <message id="option.timer"><translation>Show the timer</translation></message>
     <message id="option.difficulty"><translation>Show the difficulty</translation></message>
     <message id="option.skipConfirmation"><translation>Ask before skipping</translation></message>

@@ -31,11 +31,16 @@ void RoulettePage::Button_FreeSpin() {
         SpinRoulette([this] { SaveFreeSpins(); });
     } else if (adSpins > 0) {
         AdsManager::Instance().ShowRewardedAd(AdPlacementName::RouletteSpin, [this] {
-            // The player may have left the page while the reward was on its way; the spin then waits for
-            // them.
-            if (!IsActive() || NavigationManager::Instance().IsAnimating() || adSpins <= 0) return;
+            if (adSpins <= 0) return;
             --adSpins;
-            SpinRoulette([this] { SaveAdSpins(); });
+            if (IsActive() && !NavigationManager::Instance().IsAnimating()) {
+                return SpinRoulette([this] { SaveAdSpins(); });
+            }
+            // The player left the wheel while the reward was on its way: the watched ad's spin waits for
+            // them as a free one.
+            ++freeSpins;
+            SaveAdSpins();
+            SaveFreeSpins();
         });
     } else {
         AlertsManager::Instance().ShowAlert(AlertType::Information, AlertTitle::NoSpinsAvailable,

@@ -2,12 +2,14 @@ import QtQuick
 import Pelloquin.Engine
 import Pelloquin.Framework
 import Pelloquin.Shell
+import Pelloquin.Services
 import Pelloquin.Pages
 
 SettingsPage {
     id: page
 
     required property AudioManager audio
+    required property NotificationsManager notifications
 
     pageName: PageName.Settings
     privacySettings: privacy
@@ -68,6 +70,14 @@ SettingsPage {
                     icon: "vibration"
                     text: qsTrId("option.haptics")
                     optionData { optionName: Option.Haptics; customIdentifier: "Haptics"; defaultIsOn: true }
+                }
+                PopupButton {
+                    objectName: "remindersButton"
+                    targetPopup: Popup.RequestNotifications
+                    visible: page.notifications.canShowNotificationsRequest
+
+                    RowFace { icon: "notifications"; text: qsTrId("settings.reminders") }
+                    Chevron {}
                 }
                 OptionRow {
                     visible: false

@@ -34,7 +34,6 @@ void Show(QQuickItem* block, bool fade) {
 void ComponentWinCoins::Initialise(Action completeCallback) {
     clickCallback = std::move(completeCallback);
     Show(this, false);
-    isAnimating = false;
     winCoinsReward = MonetizationManager::Instance().WinReward();
     Graphic::SetNumber(coinsText, winCoinsReward);
     coinsText->setScale(CoinsStartScale);
@@ -52,9 +51,7 @@ void ComponentWinCoins::Pay(int multiplier) {
 void ComponentWinCoins::AnimateDisable() {
     // An ad's reward may arrive after the page was left; the coins are paid, but nothing follows.
     if (!IsActive()) return;
-    isAnimating = true;
     Tweens::FadeOut(this, FadeOutDuration, BlockEase, [this] {
-        isAnimating = false;
         if (clickCallback) std::exchange(clickCallback, {})();
     });
 }

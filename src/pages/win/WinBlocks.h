@@ -19,7 +19,6 @@ private:
     void Pay(int multiplier);
     void AnimateDisable();
 
-    bool isAnimating = false;
     int winCoinsReward = 0;
     Action clickCallback;
     QQuickItem* coinsText = nullptr;
@@ -74,10 +73,10 @@ class ComponentNewPuzzleCompleted : public Node {
 
 public:
     void Initialise(PuzzleDifficulty difficulty, bool skipUsed, bool fadeEntryAnimation);
-
-private:
+    /// The challenges button below reads from it too, so this is done on every showing of the page.
     void ShowChallenges();
 
+private:
     QQuickItem* topText = nullptr;
     QStringList puzzleCompletedLocalizedTexts;
     QStringList puzzleCompletedSkipUsedLocalizedTexts;

@@ -74,6 +74,7 @@ void WinPage::SetButtons() {
     Scene::SetActive(newGameButton, canContinue);
     Scene::SetActive(homeStroke, canContinue);
     Scene::SetActive(homeFill, !canContinue);
+    newPuzzleCompleted->ShowChallenges();
 }
 
 void WinPage::InitialisePages(bool fade) {

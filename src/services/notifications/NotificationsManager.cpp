@@ -5,67 +5,15 @@
 #include "framework/utility/DelayedActions.h"
 #include "framework/utility/PreferencesExtensions.h"
 #include "framework/utility/TimeUtility.h"
+#include "services/notifications/NotificationsEngine.h"
 
 namespace {
-
-INotifications& Phone() { return *PlatformServices::Current().notifications; }
-
-bool IsAnswered(NotificationPermission permission) {
-    return permission == NotificationPermission::Allowed || permission == NotificationPermission::Denied;
-}
 
 /// In local time; none when the reward was never claimed.
 std::optional<QDateTime> DailyRewardClaimedDate() {
     const QDateTime claimed = MonetizationManager::Instance().DailyRewardClaimedDate();
     if (claimed == MonetizationManager::NeverClaimed) return std::nullopt;
     return claimed.toTimeZone(Clock::Current().TimeZone());
-}
-
-void ScheduleNotification(const NotificationModel* model, const NotificationConfig& config) {
-    if (!model) return Log::Error("Schedule failed. Cannot send null notification.");
-
-    const AndroidNotificationConfig& defaults = config.androidConfig;
-    const QString channelId =
-        model->ChannelSpecificId.isEmpty() ? defaults.DefaultChannelId : model->ChannelSpecificId;
-    if (!Phone().HasChannel(channelId)) {
-        const auto orDefault = [](const QString& own, const QString& fallback) {
-            return own.isEmpty() ? fallback : own;
-        };
-        Phone().RegisterChannel(
-            {channelId, orDefault(model->ChannelSpecificName, defaults.DefaultChannelName),
-             orDefault(model->ChannelSpecificDescription, defaults.DefaultChannelDescription),
-             model->ChannelSpecificImportance.value_or(defaults.DefaultChannelImportance)});
-    }
-    const auto icon = [](const std::optional<bool>& shown, const QString& own, bool shownByDefault,
-                         const QString& defaultName) {
-        if (shown) return *shown ? (own.isEmpty() ? defaultName : own) : QString();
-        return shownByDefault ? defaultName : QString();
-    };
-    LocalNotification notification{
-        .channelId = channelId,
-        .title = model->Title(),
-        .text = model->Description(),
-        .fireTime = model->LocalFireTime,
-        .autoCancel = model->ShouldAutoCancel.value_or(defaults.DefaultShouldAutoCancel),
-        .intentData = model->analyticsData,
-        .smallIcon = icon(model->ShowSmallIcon, model->SmallIcon, defaults.DefaultShowSmallIcon,
-                          defaults.DefaultSmallIconName),
-        .largeIcon = icon(model->ShowLargeIcon, model->LargeIcon, defaults.DefaultShowLargeIcon,
-                          defaults.DefaultLargeIconName)};
-    if (model->RepeatingInterval() > 0) notification.repeatInterval = model->RepeatingInterval();
-
-    const int id = model->notificationId;
-    if (Phone().IsScheduled(id)) {
-        Phone().Update(id, notification);
-    } else {
-        Phone().Cancel(id);
-        Phone().Send(id, notification);
-    }
-    Log::Info(QString("Notification scheduled!\nTitle: %1\nDescription: %2\nId: %3\n"
-                      "FireTime: %4")
-                  .arg(notification.title, notification.text)
-                  .arg(id)
-                  .arg(TimeUtility::ToSaveText(notification.fireTime)));
 }
 
 } // namespace
@@ -84,11 +32,12 @@ void NotificationsManager::Initialize() {
     canShowNotificationsRequest = PreferencesExtensions::GetBool(NotificationsRequestKey, true);
     // A phone that settled the permission itself, in its settings or by its own rules, cannot be asked
     // again: waiting for that answer would keep every reminder back for good.
-    if (canShowNotificationsRequest && IsAnswered(Phone().Permission())) {
+    if (canShowNotificationsRequest && NotificationsEngine::IsPermissionAnswered()) {
         canShowNotificationsRequest = false;
         PreferencesExtensions::SetBool(NotificationsRequestKey, false);
     }
-    canScheduleNotifications = Phone().Permission() == NotificationPermission::Allowed;
+    emit NotificationsRequestChanged();
+    canScheduleNotifications = NotificationsEngine::CanScheduleNotifications();
     SendNotificationAnalytics();
     ScheduleNotifications(false);
     ServicesEvents::ServiceInitialized(ServiceType::Notifications);
@@ -99,11 +48,11 @@ void NotificationsManager::ShowNotificationRequest(Action then) {
         OnPermissionRequested();
         if (then) then();
     };
-    if (Phone().Permission() == NotificationPermission::NotRequested) {
-        Phone().RequestPermission(this, answered);
-    } else if (IsAnswered(Phone().Permission())) {
+    if (NotificationsEngine::IsPermissionAnswered()) {
         // The phone has its answer already, so the request counts as made.
         answered();
+    } else {
+        NotificationsEngine::RequestPermission(this, answered);
     }
 }
 
@@ -111,7 +60,8 @@ void NotificationsManager::OnPermissionRequested() {
     Log::Info("Permission Requested for notifications");
     canShowNotificationsRequest = false;
     PreferencesExtensions::SetBool(NotificationsRequestKey, false);
-    canScheduleNotifications = Phone().Permission() == NotificationPermission::Allowed;
+    emit NotificationsRequestChanged();
+    canScheduleNotifications = NotificationsEngine::CanScheduleNotifications();
     AnalyticsServices::SendEvent("NotificationPermission",
                                  {{"CanScheduleNotifications", canScheduleNotifications}});
     ScheduleNotifications(false);
@@ -119,10 +69,10 @@ void NotificationsManager::OnPermissionRequested() {
 
 void NotificationsManager::SendNotificationAnalytics() {
     if (!canScheduleNotifications || canShowNotificationsRequest) return;
-    const QString opening = Phone().OpeningIntentData();
+    const QString opening = NotificationsEngine::GetLastNotificationAnalyticsInfo();
     if (opening.isEmpty()) return;
     AnalyticsServices::SendEvent("NotificationClicked", {{"AnalyticsInfo", opening}});
-    Phone().CancelAll();
+    NotificationsEngine::CancelAllNotifications();
 }
 
 void NotificationsManager::ScheduleNotifications(bool onLeaving) {
@@ -209,13 +159,14 @@ QList<NotificationModel> NotificationsManager::DailySchedule(const Notifications
 void NotificationsManager::Place(QList<NotificationModel> models, const NotificationConfig& config,
                                  Seconds start, bool atOnce) {
     if (atOnce) {
-        for (const NotificationModel& model : models) ScheduleNotification(&model, config);
+        for (const NotificationModel& model : models)
+            NotificationsEngine::ScheduleNotification(&model, config);
         return;
     }
     for (qsizetype i = 0; i < models.size(); ++i) {
         DelayedActions::DelayRealtimeAction(
             [this, round = scheduleRound, model = models[i], config] {
-                if (round == scheduleRound) ScheduleNotification(&model, config);
+                if (round == scheduleRound) NotificationsEngine::ScheduleNotification(&model, config);
             },
             start + notificationsScheduleDelay * i, this);
     }

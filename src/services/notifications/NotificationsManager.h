@@ -14,6 +14,8 @@ class NotificationsManager : public Singleton<NotificationsManager>, public ISer
     Q_PROPERTY(bool debugNotifications MEMBER debugNotifications)
     Q_PROPERTY(int minRescheduleMinutes MEMBER minRescheduleMinutes)
     Q_PROPERTY(double notificationsScheduleDelay MEMBER notificationsScheduleDelay)
+    Q_PROPERTY(
+        bool canShowNotificationsRequest READ CanShowNotificationsRequest NOTIFY NotificationsRequestChanged)
 
 public:
     /// 1 until the player has been asked for permission, then 0.
@@ -30,6 +32,9 @@ public:
     void ScheduleNotifications(bool onLeaving);
 
     bool DailyRewardNotificationScheduled() const { return dailyRewardNotificationScheduled; }
+
+signals:
+    void NotificationsRequestChanged();
 
 protected:
     void OnCreated() override;
