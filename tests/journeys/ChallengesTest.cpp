@@ -12,6 +12,7 @@
 #include "platform/desktop/standins/DesktopSheets.h"
 #include "shell/navigation/NavigationManager.h"
 #include "shell/notices/BadgeManager.h"
+#include "support/DailyPlayer.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -253,6 +254,28 @@ TEST_F(Challenges, EachSlotDrawsItsKindWithinItsRangesAndOnlyWhatCanBePlayedNow)
     QSet<QString> playable{"Level", "Endless"};
     if (DailySelection::Exists()) playable.insert("DailyPuzzle");
     EXPECT_EQ(drawn["playType"], playable);
+}
+
+TEST_F(Challenges, ADailyPuzzleChallengeAsksForNoMoreDaysThanAreLeftToPlay) {
+    const auto playTypesDrawn = [this](const QList<int>& marchSolved) {
+        SaveCompletedDays(2025, 1, DaysUpTo(31));
+        SaveCompletedDays(2025, 2, DaysUpTo(28));
+        SaveCompletedDays(2025, 3, marchSolved);
+        game.Restart();
+        ChallengeDataSo* slot =
+            Scene::FindFirst<ChallengesPage>(Scene::Root())->findChildren<ChallengeDataSo*>()[4];
+        QObject* generation = slot->property("challengeGeneration").value<QObject*>();
+        QSet<QString> drawn;
+        for (std::uint32_t seed = 0; seed < 30; ++seed) {
+            SharedRandom::Seed(seed);
+            generation->setProperty("requiredGames", 0);
+            drawn.insert(NameOf(dynamic_cast<GamePlayChallengeData&>(*slot->Generate()).gamePlayType));
+        }
+        return drawn;
+    };
+    // On the fifth of March, with the first two days solved, three are left: a challenge may ask for four.
+    EXPECT_EQ(playTypesDrawn({1, 2}), (QSet<QString>{"Level", "Endless"}));
+    EXPECT_THAT(playTypesDrawn({1}), Contains("DailyPuzzle"));
 }
 
 TEST_F(Challenges, DescriptionsReadWellWithOneAndWithSeveralPuzzles) {

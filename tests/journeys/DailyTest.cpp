@@ -12,12 +12,6 @@ using enum DayStatus;
 using SavingData::DailyPuzzle::CompletedDaysKey;
 using SavingData::DailyPuzzle::DataSoFileName;
 
-QList<int> DaysUpTo(int last) {
-    QList<int> days;
-    for (int day = 1; day <= last; ++day) days.append(day);
-    return days;
-}
-
 class Daily : public Journey {
 protected:
     /// Restarts on a local date and time, which is UTC unless the zone was changed.

@@ -24,6 +24,15 @@ MonthProgress DailyPuzzlePage::CurrentMonthlyData() const {
             static_cast<int>(data.CompletedDays().size()), data.DaysInMonth()};
 }
 
+int DailyPuzzlePage::OpenDays() const {
+    int open = 0;
+    for (const MonthlyPuzzleDataSo* data : monthlyDataSo) {
+        open += static_cast<int>(
+            std::ranges::count(data->Layout(), DayStatus::Available, &DailyCalendar::DayCell::status));
+    }
+    return open;
+}
+
 void DailyPuzzlePage::Button_Play() {
     if (IsPageOrPopupAnimating()) return;
     const QList<PuzzleCategory>& categories = CategoriesOfDay();
