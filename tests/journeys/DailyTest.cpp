@@ -293,4 +293,17 @@ TEST_F(Daily, AMonthWhoseSavedDaysAreDamagedStartsAgain) {
     EXPECT_EQ(game.FindAll("sparkle").size(), 0);
 }
 
+TEST(Awards, TheTrophiesKeepToThePagesColumnOnEveryScreen) {
+    for (const QSize screen : {QSize(1440, 3040), QSize(1080, 1920), QSize(1678, 2238)}) {
+        TestGame game(screen);
+        game.Launch();
+        game.Tap("dailyTile");
+        game.Tap("awardsButton");
+        QMap<double, int> perRow;
+        for (const QQuickItem* trophy : game.FindAll("trophy")) ++perRow[Scene::WorldRect(trophy).top()];
+        EXPECT_EQ(perRow.values(), QList<int>(4, 3)) << screen.width();
+        EXPECT_THAT(game.log.Problems(), IsEmpty());
+    }
+}
+
 } // namespace
