@@ -302,11 +302,11 @@ TEST_F(Challenges, DescriptionsReadWellWithOneAndWithSeveralPuzzles) {
         describedAs(1),
         ElementsAre("Solve one puzzle of any kind", "Special Puzzles: solve one puzzle",
                     "Target: solve one Expert puzzle", "Number Sums: solve one puzzle within 7 minutes",
-                    "Daily puzzle: solve one puzzle"));
+                    "Daily puzzles: solve one puzzle"));
     EXPECT_THAT(describedAs(3), ElementsAre("Solve 3 puzzles of any kind", "Special Puzzles: solve 3 puzzles",
                                             "Target: solve 3 Expert puzzles",
                                             "Number Sums: solve 3 puzzles, each within 7 minutes",
-                                            "Daily puzzle: solve 3 puzzles"));
+                                            "Daily puzzles: solve 3 puzzles"));
     EXPECT_EQ(game.TextOf("progress/time"), "0 / 3");
 }
 
