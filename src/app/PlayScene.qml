@@ -53,6 +53,7 @@ Item {
         SettingsPageView { audio: audioManager; notifications: notificationsManager }
         ColorsPageView {}
         InstructionsPageView {}
+        // Set up before the challenges, which ask it how many days are left to play.
         DailyPuzzlePageView { id: daily }
         AwardsPageView { monthlyPuzzleData: daily.monthlyDataSo }
         RoulettePageView {}

@@ -3,9 +3,7 @@
 
 TOUR(Daily) {
     // The fifth of March: January won, February nearly, and the first days of March solved.
-    QList<int> january;
-    for (int day = 1; day <= 31; ++day) january.append(day);
-    SaveCompletedDays(2025, 1, january);
+    SaveCompletedDays(2025, 1, DaysUpTo(31));
     SaveCompletedDays(2025, 2, {1, 2, 3, 5, 8, 13, 21});
     SaveCompletedDays(2025, 3, {1, 2, 4});
     game.Restart();

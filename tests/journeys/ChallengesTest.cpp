@@ -11,6 +11,7 @@
 #include "pages/home/HomeCards.h"
 #include "platform/desktop/standins/DesktopSheets.h"
 #include "shell/navigation/NavigationManager.h"
+#include "support/DailyPlayer.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -251,6 +252,28 @@ TEST_F(Challenges, EachSlotDrawsItsKindWithinItsRangesAndOnlyWhatCanBePlayedNow)
     EXPECT_EQ(drawn["playType"], playable);
 }
 
+TEST_F(Challenges, ADailyPuzzleChallengeAsksForNoMoreDaysThanAreLeftToPlay) {
+    const auto playTypesDrawn = [this](const QList<int>& marchSolved) {
+        SaveCompletedDays(2025, 1, DaysUpTo(31));
+        SaveCompletedDays(2025, 2, DaysUpTo(28));
+        SaveCompletedDays(2025, 3, marchSolved);
+        game.Restart();
+        ChallengeDataSo* slot =
+            Scene::FindFirst<ChallengesPage>(Scene::Root())->findChildren<ChallengeDataSo*>()[4];
+        QObject* generation = slot->property("challengeGeneration").value<QObject*>();
+        QSet<QString> drawn;
+        for (std::uint32_t seed = 0; seed < 30; ++seed) {
+            SharedRandom::Seed(seed);
+            generation->setProperty("requiredGames", 0);
+            drawn.insert(NameOf(dynamic_cast<GamePlayChallengeData&>(*slot->Generate()).gamePlayType));
+        }
+        return drawn;
+    };
+    // On the fifth of March, with the first two days solved, three are left: a challenge may ask for four.
+    EXPECT_EQ(playTypesDrawn({1, 2}), (QSet<QString>{"Level", "Endless"}));
+    EXPECT_THAT(playTypesDrawn({1}), Contains("DailyPuzzle"));
+}
+
 TEST_F(Challenges, DescriptionsReadWellWithOneAndWithSeveralPuzzles) {
     const auto describedAs = [this](int required) {
         RestartWith({{AnyKey, Stored("BaseChallengeData", 0, required, "InProgress")},
@@ -275,11 +298,11 @@ TEST_F(Challenges, DescriptionsReadWellWithOneAndWithSeveralPuzzles) {
         describedAs(1),
         ElementsAre("Solve one puzzle of any kind", "Special Puzzles: solve one puzzle",
                     "Target: solve one Expert puzzle", "Number Sums: solve one puzzle within 7 minutes",
-                    "Daily puzzle: solve one puzzle"));
+                    "Daily puzzles: solve one puzzle"));
     EXPECT_THAT(describedAs(3), ElementsAre("Solve 3 puzzles of any kind", "Special Puzzles: solve 3 puzzles",
                                             "Target: solve 3 Expert puzzles",
                                             "Number Sums: solve 3 puzzles, each within 7 minutes",
-                                            "Daily puzzle: solve 3 puzzles"));
+                                            "Daily puzzles: solve 3 puzzles"));
     EXPECT_EQ(game.TextOf("progress/time"), "0 / 3");
 }
 

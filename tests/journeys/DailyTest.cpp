@@ -11,12 +11,6 @@ using enum DayStatus;
 using SavingData::DailyPuzzle::CompletedDaysKey;
 using SavingData::DailyPuzzle::DataSoFileName;
 
-QList<int> DaysUpTo(int last) {
-    QList<int> days;
-    for (int day = 1; day <= last; ++day) days.append(day);
-    return days;
-}
-
 class Daily : public Journey {
 protected:
     /// Restarts on a local date and time, which is UTC unless the zone was changed.
@@ -282,6 +276,19 @@ TEST_F(Daily, AMonthWhoseSavedDaysAreDamagedStartsAgain) {
     EXPECT_EQ(DrawnDays(3).first(2), "oo");
     game.Tap("awardsButton");
     EXPECT_EQ(game.FindAll("sparkle").size(), 0);
+}
+
+TEST(Awards, TheTrophiesKeepToThePagesColumnOnEveryScreen) {
+    for (const QSize screen : {QSize(1440, 3040), QSize(1080, 1920), QSize(1678, 2238)}) {
+        TestGame game(screen);
+        game.Launch();
+        game.Tap("dailyTile");
+        game.Tap("awardsButton");
+        QMap<double, int> perRow;
+        for (const QQuickItem* trophy : game.FindAll("trophy")) ++perRow[Scene::WorldRect(trophy).top()];
+        EXPECT_EQ(perRow.values(), QList<int>(4, 3)) << screen.width();
+        EXPECT_THAT(game.log.Problems(), IsEmpty());
+    }
 }
 
 } // namespace

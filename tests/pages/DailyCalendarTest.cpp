@@ -1,5 +1,6 @@
 #include "pages/awards/AwardsLayout.h"
 #include "pages/daily/DailyCalendar.h"
+#include "support/DailyPlayer.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -16,12 +17,6 @@ QString Drawn(const QList<DailyCalendar::DayCell>& cells) {
                                             : '-';
     }
     return drawn;
-}
-
-QList<int> DaysUpTo(int last) {
-    QList<int> days;
-    for (int day = 1; day <= last; ++day) days.append(day);
-    return days;
 }
 
 TEST(DailyCalendar, WeeksBeginOnSundayAndSixOfThemHoldEveryMonth) {

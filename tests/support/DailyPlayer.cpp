@@ -6,6 +6,12 @@
 #include "support/InteractiveCalculationPlayer.h"
 #include "support/NumbersSumPlayer.h"
 
+QList<int> DaysUpTo(int last) {
+    QList<int> days;
+    for (int day = 1; day <= last; ++day) days.append(day);
+    return days;
+}
+
 void SaveCompletedDays(int year, int month, const QList<int>& days) {
     Saves::Save(SavingData::DailyPuzzle::DataSoFileName,
                 SavingData::DailyPuzzle::CompletedDaysKey(year, month), days);

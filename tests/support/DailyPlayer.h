@@ -2,6 +2,8 @@
 
 #include "support/TestGame.h"
 
+/// The days 1 to `last`.
+QList<int> DaysUpTo(int last);
 /// Marks days of a month as completed, as a save from an earlier run would.
 void SaveCompletedDays(int year, int month, const QList<int>& days);
 

@@ -8,7 +8,7 @@
     <message id="playType.level"><translation>Levels</translation></message>
     <message id="playType.endless"><translation>Endless</translation></message>
     <message id="playType.multiplayer"><translation>Multiplayer</translation></message>
-    <message id="playType.dailyPuzzle"><translation>Daily puzzle</translation></message>
+    <message id="playType.dailyPuzzle"><translation>Daily puzzles</translation></message>
     <message id="category.sticks"><translation>Matchsticks</translation></message>
     <message id="category.calculation"><translation>Calculation</translation></message>
     <message id="category.series"><translation>Series</translation></message>

@@ -25,6 +25,8 @@ class DailySelection : public Ambient<DailySelection> {
 public:
     /// The month of the selected day.
     virtual MonthProgress CurrentMonthlyData() const = 0;
+    /// The days up to today that are still to be solved.
+    virtual int OpenDays() const = 0;
 
     /// Names the selected day everywhere: 5-3-2025 is the fifth of March.
     QString PuzzleKey() const { return QString("%1-%2-%3").arg(day).arg(month).arg(year); }

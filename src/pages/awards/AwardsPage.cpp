@@ -16,7 +16,9 @@ void TrophyData::OnActivated() {
 void AwardsPage::StartInit(int canvasScreenWidth) {
     const AwardsLayout layout{dataWidth, maxElementsPerRow, minElementsPerRow, minElementsDistance,
                               marginDistance};
-    const AwardsLayout::Rows rows = layout.For(canvasScreenWidth);
+    // The trophies keep to the column of the page's content, which is narrower than a wide screen.
+    const int width = std::min(canvasScreenWidth, static_cast<int>(content->width()) + 2 * marginDistance);
+    const AwardsLayout::Rows rows = layout.For(width);
 
     QQuickItem* row = nullptr;
     for (qsizetype i = 0; i < monthlyPuzzleData.size(); ++i) {

@@ -17,6 +17,7 @@ AwardsPage {
         Column {
             id: rows
             anchors { top: parent.top; topMargin: 48; horizontalCenter: parent.horizontalCenter }
+            width: Style.contentWidth
             spacing: 72
         }
     }

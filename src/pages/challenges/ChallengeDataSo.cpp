@@ -2,7 +2,6 @@
 
 #include <QJSValue>
 
-#include "engine/Log.h"
 #include "framework/save/Saves.h"
 #include "framework/utility/TimeUtility.h"
 
@@ -53,16 +52,10 @@ QString ChallengeDataSo::GetLocalizedDescription() const {
 }
 
 void ChallengeDataSo::LoadData() {
-    const QString key = ChallengeDataKey(uniqueId);
-    try {
-        if (!Saves::KeyExists(FileName, key)) return;
-        challengeData = Saves::Load<ChallengePtr>(FileName, key);
-    } catch (const std::exception& error) {
-        Log::Info(error.what());
-        return;
-    }
+    // A failure is logged as the error itself, and leaves the slot without a challenge.
+    Saves::TryLoad(FileName, ChallengeDataKey(uniqueId), challengeData, {}, {});
     // A damaged date would read as now at every launch, and the challenge would never be replaced.
-    if (TimeUtility::RepairTimestamp(challengeData->generationDate)) SaveData();
+    if (challengeData && TimeUtility::RepairTimestamp(challengeData->generationDate)) SaveData();
 }
 
 void ChallengeDataSo::PuzzleCompleted(const GlobalEvents::GamePlay::Completion& completion) {

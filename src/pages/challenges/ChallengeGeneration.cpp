@@ -55,6 +55,8 @@ ChallengePtr GamePlayChallengeGeneration::GenerateData() {
 QList<GamePlayType> GamePlayChallengeGeneration::PlayableTypes() const {
     QList<GamePlayType> types = availableGamePlayTypes;
     types.removeAll(GamePlayType::Multiplayer);
-    if (!DailySelection::Exists()) types.removeAll(GamePlayType::DailyPuzzle);
+    if (!DailySelection::Exists() || DailySelection::Current().OpenDays() < MostGames()) {
+        types.removeAll(GamePlayType::DailyPuzzle);
+    }
     return types;
 }

@@ -24,6 +24,8 @@ public:
 protected:
     /// Draws what every kind has, after the draws of the kind's own.
     ChallengePtr Completed(std::shared_ptr<BaseChallengeData> data);
+    /// The most puzzles that a challenge of this generator can ask for.
+    int MostGames() const { return requiredGames > 0 ? requiredGames : maxGames; }
 
 private:
     int requiredGames = 0;
@@ -83,7 +85,8 @@ public:
     ChallengePtr GenerateData() override;
 
     /// The listed play types that the player can play now: there is no multiplayer game yet, and daily
-    /// puzzles only with a daily-puzzle page.
+    /// puzzles only while enough days are open for any count that the challenge may ask. Days that open
+    /// later come too late, for the page offers them only from the next launch.
     QList<GamePlayType> PlayableTypes() const;
 
 private:

@@ -18,10 +18,15 @@ constexpr Seconds ReselectDelay = 0.4;
 
 } // namespace
 
-MonthProgress DailyPuzzlePage::CurrentMonthlyData() const {
-    const MonthlyPuzzleDataSo& data = CurrentData();
-    return {QUrl(QString("qrc:/art/%1.svg").arg(data.TrophySprite())), data.GetLocalizedDate(true),
-            static_cast<int>(data.CompletedDays().size()), data.DaysInMonth()};
+MonthProgress DailyPuzzlePage::CurrentMonthlyData() const { return CurrentData().Progress(); }
+
+int DailyPuzzlePage::OpenDays() const {
+    int open = 0;
+    for (const MonthlyPuzzleDataSo* data : monthlyDataSo) {
+        open += static_cast<int>(
+            std::ranges::count(data->Layout(), DayStatus::Available, &DailyCalendar::DayCell::status));
+    }
+    return open;
 }
 
 void DailyPuzzlePage::Button_Play() {

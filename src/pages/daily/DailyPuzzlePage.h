@@ -32,6 +32,7 @@ public:
     bool HasSelection() const { return hasSelection; }
 
     MonthProgress CurrentMonthlyData() const override;
+    int OpenDays() const override;
 
     /// Starts the puzzle of the selected day.
     Q_INVOKABLE void Button_Play();

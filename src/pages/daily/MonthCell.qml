@@ -15,14 +15,14 @@ MonthCellView {
 
         Item {
             id: trophyPlace
-            anchors { top: parent.top; topMargin: 56; horizontalCenter: parent.horizontalCenter }
+            anchors { top: parent.top; topMargin: 72; horizontalCenter: parent.horizontalCenter }
             width: 240
             height: 240
 
             Rectangle {
                 id: glow
                 anchors.centerIn: parent
-                width: parent.width * 1.25
+                width: parent.width * 1.2
                 height: width
                 radius: width / 2
                 readonly property string tag: Theme.tag

@@ -10,12 +10,9 @@ QString DaysKey(const QDate& today, int month) {
 
 } // namespace
 
-QString MonthlyPuzzleDataSo::TextProgress() const {
-    return QString("%1/%2").arg(completedDays.size()).arg(DaysInMonth());
-}
-
-double MonthlyPuzzleDataSo::ProgressValue() const {
-    return completedDays.isEmpty() ? 0 : double(completedDays.size()) / DaysInMonth();
+MonthProgress MonthlyPuzzleDataSo::Progress() const {
+    return {QUrl(QString("qrc:/art/%1.svg").arg(trophy)), GetLocalizedDate(true),
+            static_cast<int>(completedDays.size()), DaysInMonth()};
 }
 
 QString MonthlyPuzzleDataSo::GetLocalizedDate(bool includeYear) const {

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "framework/player/DailySelection.h"
 #include "pages/daily/DailyCalendar.h"
 
 /// One month of the daily puzzles: its name and trophy, and the days of it that the player has completed.
@@ -20,9 +21,10 @@ public:
     const QList<int>& CompletedDays() const { return completedDays; }
     int DaysInMonth() const { return DailyCalendar::DaysInMonth(today.year(), month); }
 
-    /// "{0}/{1}": completed days over the days of the month.
-    QString TextProgress() const;
-    double ProgressValue() const;
+    /// With its trophy, its name and year, and its completed days.
+    MonthProgress Progress() const;
+    QString TextProgress() const { return Progress().TextProgress(); }
+    double ProgressValue() const { return Progress().ProgressValue(); }
     /// The month's name, or the name and the year.
     QString GetLocalizedDate(bool includeYear) const;
     QList<DailyCalendar::DayCell> Layout() const;
