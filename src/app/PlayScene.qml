@@ -72,6 +72,7 @@ Item {
         PopupTemplate { popupName: Popup.DivisionSign; DivisionSymbolPopupView {} }
         PopupTemplate { popupName: Popup.FeedbackContact; FeedbackContactPopupView {} }
         PopupTemplate { popupName: Popup.GetMoreCoins; GetMoreCoinsPopupView {} }
+        PopupTemplate { popupName: Popup.Language; LanguagePopupView {} }
         PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
         PopupTemplate { popupName: Popup.RateUs; RateUsPopupView {} }
         PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }

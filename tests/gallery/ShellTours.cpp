@@ -35,6 +35,9 @@ TOUR(Settings) {
     game.Tap("divisionSignButton");
     game.CapturePopup(Popup::DivisionSign);
     game.Tap("closePopup");
+    game.Tap("languageButton");
+    game.CapturePopup(Popup::Language);
+    game.Tap("closePopup");
 }
 
 TOUR(Toast) {

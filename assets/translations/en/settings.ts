@@ -6,6 +6,7 @@
     <message id="settings.title"><translation>Settings</translation></message>
     <message id="settings.whilePlaying"><translation>While playing</translation></message>
     <message id="settings.soundAndTouch"><translation>Sound and touch</translation></message>
+    <message id="settings.language"><translation>Language</translation></message>
     <message id="settings.divisionSign"><translation>Division sign</translation></message>
     <message id="settings.reminders"><translation>Reminders</translation></message>
     <message id="option.timer"><translation>Show the timer</translation></message>

@@ -1,6 +1,8 @@
 #include "pages/settings/SettingsPage.h"
 
 #include "engine/Scene.h"
+#include "framework/services/Localization.h"
+#include "pages/settings/LanguageSelection.h"
 #include "services/ads/ConsentManager.h"
 #include "shell/widgets/CustomToggle.h"
 
@@ -11,6 +13,12 @@ void SettingsPage::AwakeInit() {
         switchedOptions.append(toggle->OptionData());
     }
     LoadOptions(switchedOptions);
+    Localization::OnSelectedLocaleChanged.Subscribe(this,
+                                                    [this](const QString&) { emit LanguageNameChanged(); });
+}
+
+QString SettingsPage::LanguageName() {
+    return LanguageSelection::NativeNameOf(Localization::Current().SelectedLocale());
 }
 
 void SettingsPage::Setup() {

@@ -9,11 +9,18 @@ class SettingsPage : public PageData, public GameOptions {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CustomClickAnimation* privacySettings MEMBER privacySettings REQUIRED)
+    /// The game's language, as it names itself.
+    Q_PROPERTY(QString languageName READ LanguageName NOTIFY LanguageNameChanged)
+
+signals:
+    void LanguageNameChanged();
 
 protected:
     void AwakeInit() override;
     void Setup() override;
 
 private:
+    static QString LanguageName();
+
     CustomClickAnimation* privacySettings = nullptr;
 };

@@ -22,6 +22,17 @@ SettingsPage {
             width: Style.contentWidth
             spacing: Style.gap / 2
 
+            SectionTitle { text: qsTrId("settings.language") }
+            Card {
+                PopupButton {
+                    objectName: "languageButton"
+                    targetPopup: Popup.Language
+
+                    RowFace { icon: "language"; text: page.languageName }
+                    Chevron {}
+                }
+            }
+
             SectionTitle { text: qsTrId("settings.whilePlaying") }
             Card {
                 OptionRow {

@@ -1,0 +1,35 @@
+import QtQuick
+import Pelloquin.Shell
+import Pelloquin.Pages
+
+LanguagePopup {
+    id: popup
+
+    PopupBody {
+        icon: "language"
+        title: qsTrId("settings.language")
+
+        Card {
+            width: parent.width
+
+            Repeater {
+                model: popup.locales
+
+                LanguageSelection {
+                    id: row
+
+                    required property string modelData
+
+                    objectName: "language/" + modelData
+                    width: parent.width
+                    locale: modelData
+                    checkMark: check
+
+                    RowFace { text: row.nativeName }
+                    Icon { id: check; anchors { right: parent.right; rightMargin: Style.padding; verticalCenter: parent.verticalCenter } name: "check"; themed: true }
+                }
+            }
+        }
+    }
+    PopupClose {}
+}

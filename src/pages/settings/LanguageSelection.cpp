@@ -1,0 +1,32 @@
+#include "pages/settings/LanguageSelection.h"
+
+#include "framework/services/Localization.h"
+#include "framework/utility/PreferencesExtensions.h"
+
+void LanguageSelection::OnActivated() {
+    Mark(Localization::Current().SelectedLocale() == locale);
+    ListenWhileActive(Localization::OnSelectedLocaleChanged, this,
+                      [this](const QString& selectedLocale) { Mark(selectedLocale == locale); });
+}
+
+void LanguageSelection::OnClickAction() {
+    if (selected) return;
+    CustomClickAnimation::OnClickAction();
+    Mark(true);
+    Preferences().SetString(Localization::SelectedLocaleKey, locale);
+    Localization::Current().SelectLocale(locale);
+}
+
+QString LanguageSelection::NativeNameOf(const QString& locale) {
+    // Qt names a language after its most spoken variety, which would make English "American English".
+    static const QMap<QString, QString> plainNames{{"en", "English"}};
+    const QString name = plainNames.value(locale, QLocale(locale).nativeLanguageName());
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+void LanguageSelection::Mark(bool isSelected) {
+    selected = isSelected;
+    checkMark->setVisible(isSelected);
+}
+
+QStringList LanguagePopup::Locales() { return Localization::AvailableLocales(); }
