@@ -3,11 +3,11 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="challenges.title"><translation>Herausforderungen</translation></message>
-    <message id="challenges.intro"><translation>Löse Rätsel und gewinne Münzen. Jede Herausforderung gilt einen Tag, dann folgt eine neue.</translation></message>
+    <message id="challenges.title"><translation>Aufgaben</translation></message>
+    <message id="challenges.intro"><translation>Löse Rätsel und gewinne Münzen. Jede Aufgabe gilt einen Tag, dann folgt eine neue.</translation></message>
     <message id="challenges.claim"><translation>Abholen</translation></message>
     <message id="challenges.claimed"><translation>Abgeholt</translation></message>
-    <message id="challenges.rewardTitle"><translation>Herausforderung geschafft!</translation></message>
+    <message id="challenges.rewardTitle"><translation>Aufgabe erfüllt!</translation></message>
     <message id="challenges.rewardText"><translation>Gut gespielt! Hier ist deine Belohnung.</translation></message>
     <message id="challenges.any" numerus="yes">
         <translation>

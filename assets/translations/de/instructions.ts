@@ -6,7 +6,7 @@
     <message id="instructions.title"><translation>So wird gespielt</translation></message>
     <message id="instructions.modes"><translation>Spielmodi</translation></message>
     <message id="instructions.help"><translation>Hilfe und Münzen</translation></message>
-    <message id="instructions.crossMath"><translation>Lege die Kacheln so, dass jede Zeile und jede Spalte eine richtige Gleichung ergibt. Ziehe eine Kachel, oder tippe erst auf eine Lücke und dann auf eine Kachel.</translation></message>
+    <message id="instructions.crossMath"><translation>Lege die Kacheln so, dass jede Zeile und Spalte aufgeht. Ziehe eine Kachel, oder tippe erst auf eine Lücke, dann auf eine Kachel.</translation></message>
     <message id="instructions.sticks"><translation>Die Gleichung ist falsch. Bring sie in Ordnung, ohne mehr Streichhölzer umzulegen als erlaubt.</translation></message>
     <message id="instructions.numbersSum"><translation>Behalte einige Ziffern und streiche den Rest, bis jede Zeile und jede Spalte ihre Zielsumme ergibt.</translation></message>
     <message id="instructions.interactiveCalculation"><translation>Tippe auf eine Zahl, ein Rechenzeichen und eine zweite Zahl, um sie zu verrechnen. Mach weiter, bis du die Zielzahl erreichst.</translation></message>

@@ -30,8 +30,8 @@
     <message id="reminders.evening1.text"><translation>Beende den Tag mit einem Erfolg: Ein ruhiges Rätsel wartet.</translation></message>
     <message id="reminders.evening2.title"><translation>Noch eins vor dem Schlafengehen?</translation></message>
     <message id="reminders.evening2.text"><translation>Erreiche die Zielzahl mit sechs Kacheln und vier Rechenzeichen. Schlaf mit einem gelösten Rätsel ein.</translation></message>
-    <message id="reminders.evening3.title"><translation>Deine Herausforderungen warten</translation></message>
-    <message id="reminders.evening3.text"><translation>Schließ heute Abend eine Herausforderung ab und hol dir ihre Münzen.</translation></message>
+    <message id="reminders.evening3.title"><translation>Deine Aufgaben warten</translation></message>
+    <message id="reminders.evening3.text"><translation>Erfülle heute Abend eine Aufgabe und hol dir ihre Münzen.</translation></message>
     <message id="reminders.today1.title"><translation>Das heutige Rätsel ist noch offen</translation></message>
     <message id="reminders.today1.text"><translation>Du hast noch Zeit, das heutige Tagesrätsel vor Mitternacht zu lösen.</translation></message>
     <message id="reminders.today2.title"><translation>Lass den Tag nicht einfach verstreichen</translation></message>
@@ -45,6 +45,6 @@
     <message id="reminders.rewardEvening.text"><translation>Deine Tagesbelohnung ist bereit. Hol sie dir, bevor der Tag vorbei ist.</translation></message>
     <message id="reminders.requestTitle"><translation>Verpasse kein Rätsel</translation></message>
     <message id="reminders.requestText"><translation>Erlaube Benachrichtigungen, dann sagen wir dir, wenn das Tagesrätsel und deine Gratis-Münzen bereit sind. Ein paar am Tag, nie mehr.</translation></message>
-    <message id="reminders.requestAction"><translation>Erinnerungen einschalten</translation></message>
+    <message id="reminders.requestAction"><translation>Einschalten</translation></message>
 </context>
 </TS>

@@ -14,8 +14,8 @@
     <message id="win.difficulty"><translation>Schwierigkeit</translation></message>
     <message id="win.pointsWon"><translation>Gewonnene Punkte</translation></message>
     <message id="win.totalPoints"><translation>Punkte gesamt</translation></message>
-    <message id="win.challenges"><translation>Herausforderungen</translation></message>
-    <message id="win.claimChallenges"><translation>Belohnungen abholen</translation></message>
+    <message id="win.challenges"><translation>Aufgaben</translation></message>
+    <message id="win.claimChallenges"><translation>Belohnungen</translation></message>
     <message id="win.allLevels.1"><translation>Alle Level gelöst!</translation></message>
     <message id="win.allLevels.2"><translation>Kategorie geschafft!</translation></message>
     <message id="win.allLevelsText"><translation>Du hast alle Level dieser Kategorie gelöst. Für mehr probier die Endlos-Rätsel oder das Tagesrätsel.</translation></message>
