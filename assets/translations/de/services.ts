@@ -6,7 +6,7 @@
     <message id="menu.editProfile"><translation>Profil bearbeiten</translation></message>
     <message id="menu.rate"><translation>Bewerten</translation></message>
     <message id="menu.contact"><translation>Kontakt</translation></message>
-    <message id="menu.report"><translation>Fehler melden</translation></message>
+    <message id="menu.report"><translation>Melden</translation></message>
     <message id="menu.terms"><translation>Nutzungsbedingungen</translation></message>
     <message id="menu.privacy"><translation>Datenschutz</translation></message>
     <message id="social.facebook"><translation>Facebook</translation></message>
