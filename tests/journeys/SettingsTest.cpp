@@ -2,6 +2,7 @@
 #include "framework/player/GameOptions.h"
 #include "framework/player/ThemeColor.h"
 #include "framework/save/SavingData.h"
+#include "framework/services/Localization.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -102,6 +103,28 @@ TEST_F(Settings, ASavedColourThatDoesNotExistFallsBack) {
         game.Restart();
         EXPECT_EQ(ThemeColor::MainColor(), each.expected) << (each.type + each.index).toStdString();
     }
+}
+
+TEST_F(Settings, AChosenLanguageAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForTheNextLaunches) {
+    game.Tap("challengesTile");
+    const QString description = game.TextOf("description/any");
+    game.Tap("backArrow");
+    game.OpenFromMenu("menuSettings");
+    game.Tap("languageButton");
+    game.Tap("language/en");
+    EXPECT_EQ(game.services.preferences->GetString(Localization::SelectedLocaleKey, {}), "");
+
+    game.Tap("language/de");
+    EXPECT_EQ(game.TextOf("timerSwitch"), "Timer anzeigen");
+    game.Tap("closePopup");
+    EXPECT_EQ(game.TextOf("languageButton"), "Deutsch");
+    game.Tap("backArrow");
+    EXPECT_EQ(game.TextOf("playButton"), "Spielen");
+    game.Tap("challengesTile");
+    EXPECT_NE(game.TextOf("description/any"), description);
+
+    game.Restart();
+    EXPECT_EQ(game.TextOf("playButton"), "Spielen");
 }
 
 } // namespace

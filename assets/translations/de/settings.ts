@@ -6,6 +6,7 @@
     <message id="settings.title"><translation>Einstellungen</translation></message>
     <message id="settings.whilePlaying"><translation>Beim Spielen</translation></message>
     <message id="settings.soundAndTouch"><translation>Ton und Vibration</translation></message>
+    <message id="settings.language"><translation>Sprache</translation></message>
     <message id="settings.divisionSign"><translation>Geteiltzeichen</translation></message>
     <message id="settings.reminders"><translation>Erinnerungen</translation></message>
     <message id="option.timer"><translation>Timer anzeigen</translation></message>
