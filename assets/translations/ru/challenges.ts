@@ -5,7 +5,7 @@
     <name></name>
     <message id="challenges.title"><translation>Задания</translation></message>
     <message id="challenges.intro"><translation>Решайте головоломки и получайте монеты. Каждое задание действует один день, потом его сменяет новое.</translation></message>
-    <message id="challenges.claim"><translation>Забрать</translation></message>
+    <message id="challenges.claim"><translation>Взять</translation></message>
     <message id="challenges.claimed"><translation>Получено</translation></message>
     <message id="challenges.rewardTitle"><translation>Задание выполнено!</translation></message>
     <message id="challenges.rewardText"><translation>Отличная игра! Вот ваша награда.</translation></message>

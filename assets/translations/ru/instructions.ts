@@ -6,19 +6,19 @@
     <message id="instructions.title"><translation>Как играть</translation></message>
     <message id="instructions.modes"><translation>Режимы</translation></message>
     <message id="instructions.help"><translation>Помощь и монеты</translation></message>
-    <message id="instructions.crossMath"><translation>Расставьте плитки так, чтобы каждая строка и каждый столбец стали верным равенством. Перетащите плитку или коснитесь пустой клетки, а затем плитки.</translation></message>
+    <message id="instructions.crossMath"><translation>Расставьте плитки так, чтобы все строки и столбцы стали верными равенствами. Перетащите плитку или коснитесь клетки, затем плитки.</translation></message>
     <message id="instructions.sticks"><translation>Равенство неверное. Исправьте его, переложив не больше спичек, чем разрешено.</translation></message>
     <message id="instructions.numbersSum"><translation>Оставьте одни цифры и сотрите остальные, чтобы сумма каждой строки и каждого столбца совпала с целью.</translation></message>
     <message id="instructions.interactiveCalculation"><translation>Коснитесь числа, знака и второго числа, чтобы их объединить. Продолжайте, пока не получите нужное число.</translation></message>
     <message id="instructions.numericalTitle"><translation>Найдите число</translation></message>
     <message id="instructions.numerical"><translation>Каждая картинка подчиняется скрытому правилу. Разгадайте его и введите число, которое должно стоять на месте вопросительного знака.</translation></message>
     <message id="instructions.hintsTitle"><translation>Подсказки</translation></message>
-    <message id="instructions.hints"><translation>Подсказка ставит на место одну деталь или указывает на правило. В некоторых головоломках можно открыть и всё решение. Купленное остаётся с вами.</translation></message>
+    <message id="instructions.hints"><translation>Подсказка ставит на место одну деталь или указывает на правило. Иногда можно открыть и всё решение. Купленное остаётся вашим.</translation></message>
     <message id="instructions.skipsTitle"><translation>Пропуск</translation></message>
     <message id="instructions.skips"><translation>Совсем застряли? Заплатите немного монет, чтобы пропустить головоломку и перейти к следующей.</translation></message>
     <message id="instructions.coinsTitle"><translation>Монеты</translation></message>
     <message id="instructions.coins"><translation>Монеты тратятся на подсказки, решения и пропуски. Их можно заработать, решая головоломки самостоятельно.</translation></message>
     <message id="instructions.breaksTitle"><translation>Перерыв</translation></message>
-    <message id="instructions.breaks"><translation>Выходите когда угодно. Бесконечная головоломка дождётся вас ровно такой, какой вы её оставили, по одной на каждый уровень сложности.</translation></message>
+    <message id="instructions.breaks"><translation>Выходите когда угодно. Бесконечная головоломка каждого уровня сложности дождётся вас такой, какой вы её оставили.</translation></message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     <message id="settings.reminders"><translation>Напоминания</translation></message>
     <message id="option.timer"><translation>Показывать таймер</translation></message>
     <message id="option.difficulty"><translation>Показывать сложность</translation></message>
-    <message id="option.skipConfirmation"><translation>Спрашивать перед пропуском</translation></message>
+    <message id="option.skipConfirmation"><translation>Подтверждать пропуск</translation></message>
     <message id="option.sound"><translation>Звук</translation></message>
     <message id="option.haptics"><translation>Вибрация</translation></message>
     <message id="option.theme"><translation>Светлая тема</translation></message>

@@ -22,6 +22,6 @@
     <message id="menu.moreGames"><translation>Другие игры</translation></message>
     <message id="gridlore.alsoByUs"><translation>От создателей Pelloquin</translation></message>
     <message id="gridlore.name"><translation>Gridlore</translation></message>
-    <message id="gridlore.pitch"><translation>Найдите единственный путь через каждую сетку. Спокойные логические головоломки без единого примера.</translation></message>
+    <message id="gridlore.pitch"><translation>Найдите единственный путь через каждую сетку. Спокойные логические головоломки без единого вычисления.</translation></message>
 </context>
 </TS>

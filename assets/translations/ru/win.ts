@@ -15,7 +15,7 @@
     <message id="win.pointsWon"><translation>Получено очков</translation></message>
     <message id="win.totalPoints"><translation>Всего очков</translation></message>
     <message id="win.challenges"><translation>Задания</translation></message>
-    <message id="win.claimChallenges"><translation>Забрать награды</translation></message>
+    <message id="win.claimChallenges"><translation>Награды</translation></message>
     <message id="win.allLevels.1"><translation>Все уровни пройдены!</translation></message>
     <message id="win.allLevels.2"><translation>Категория завершена!</translation></message>
     <message id="win.allLevelsText"><translation>Вы решили все уровни этой категории. Попробуйте бесконечный режим или головоломку дня.</translation></message>
