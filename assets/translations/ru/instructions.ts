@@ -13,7 +13,7 @@
     <message id="instructions.numericalTitle"><translation>Найдите число</translation></message>
     <message id="instructions.numerical"><translation>Каждая картинка подчиняется скрытому правилу. Разгадайте его и введите число, которое должно стоять на месте вопросительного знака.</translation></message>
     <message id="instructions.hintsTitle"><translation>Подсказки</translation></message>
-    <message id="instructions.hints"><translation>Подсказка ставит на место одну деталь или указывает на правило. Иногда можно открыть и всё решение. Купленное остаётся вашим.</translation></message>
+    <message id="instructions.hints"><translation>Подсказка ставит на место одну деталь или раскрывает правило. Иногда можно открыть всё решение. Купленное остаётся у вас.</translation></message>
     <message id="instructions.skipsTitle"><translation>Пропуск</translation></message>
     <message id="instructions.skips"><translation>Совсем застряли? Заплатите немного монет, чтобы пропустить головоломку и перейти к следующей.</translation></message>
     <message id="instructions.coinsTitle"><translation>Монеты</translation></message>

@@ -3,6 +3,6 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
-    <message id="interactive.reach"><translation>Цель</translation></message>
+    <message id="interactive.reach"><translation>Получите</translation></message>
 </context>
 </TS>
