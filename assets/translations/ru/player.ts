@@ -5,7 +5,7 @@
     <name></name>
     <message id="stats.title"><translation>Статистика</translation></message>
     <message id="stats.solved"><translation>Решено головоломок</translation></message>
-    <message id="stats.hints"><translation>Подсказок взято</translation></message>
+    <message id="stats.hints"><translation>Взято подсказок</translation></message>
     <message id="stats.averageTime"><translation>Среднее время</translation></message>
     <message id="stats.bestTime"><translation>Лучшее время</translation></message>
     <message id="stats.accuracy"><translation>Точность</translation></message>

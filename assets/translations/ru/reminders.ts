@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="reminders.channel.name"><translation>Напоминания</translation></message>
-    <message id="reminders.channel.description"><translation>Головоломки дня, бесплатные монеты и иногда дружеский намёк</translation></message>
+    <message id="reminders.channel.description"><translation>Головоломки дня, бесплатные монеты и иногда дружеские напоминания</translation></message>
     <message id="reminders.retention1.title"><translation>Числа по вам скучают</translation></message>
     <message id="reminders.retention1.text1"><translation>Одна быстрая головоломка — всего две минуты. Мозг скажет спасибо.</translation></message>
     <message id="reminders.retention1.text2"><translation>Новый математический кроссворд ждёт умного игрока. То есть вас.</translation></message>
