@@ -23,8 +23,8 @@
     </message>
     <message id="challenges.difficulty" numerus="yes">
         <translation>
-            <numerusform>{0} : résolvez un puzzle en {1}</numerusform>
-            <numerusform>{1} : résolvez {0} puzzles en {2}</numerusform>
+            <numerusform>{0} : résolvez un puzzle en mode {1}</numerusform>
+            <numerusform>{1} : résolvez {0} puzzles en mode {2}</numerusform>
         </translation>
     </message>
     <message id="challenges.time" numerus="yes">

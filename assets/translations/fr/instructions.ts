@@ -13,11 +13,11 @@
     <message id="instructions.numericalTitle"><translation>Trouvez le nombre</translation></message>
     <message id="instructions.numerical"><translation>Chaque figure suit une règle cachée. Trouvez-la, puis tapez le nombre qui remplace le point d'interrogation.</translation></message>
     <message id="instructions.hintsTitle"><translation>Indices</translation></message>
-    <message id="instructions.hints"><translation>Un indice met une pièce du puzzle en place ou vous met sur la piste de la règle. Certains puzzles proposent aussi la solution complète. Ce que vous avez acheté vous reste acquis.</translation></message>
+    <message id="instructions.hints"><translation>Un indice place un élément ou vous met sur la piste de la règle. Certains puzzles proposent aussi la solution complète. Ce que vous avez acheté vous reste acquis.</translation></message>
     <message id="instructions.skipsTitle"><translation>Passer</translation></message>
-    <message id="instructions.skips"><translation>Vraiment bloqué ? Payez quelques pièces pour passer le puzzle et aller au suivant.</translation></message>
+    <message id="instructions.skips"><translation>Impossible d'avancer ? Payez quelques pièces pour passer le puzzle et aller au suivant.</translation></message>
     <message id="instructions.coinsTitle"><translation>Pièces</translation></message>
-    <message id="instructions.coins"><translation>Les pièces paient les indices, les solutions et les puzzles passés. Vous les gagnez en résolvant des puzzles par vous-même.</translation></message>
+    <message id="instructions.coins"><translation>Les pièces servent à payer indices, solutions et puzzles passés. Vous les gagnez en résolvant des puzzles sans aide.</translation></message>
     <message id="instructions.breaksTitle"><translation>Faire une pause</translation></message>
     <message id="instructions.breaks"><translation>Quittez quand vous voulez. Un puzzle sans fin vous attend tel que vous l'avez laissé, un par difficulté.</translation></message>
 </context>

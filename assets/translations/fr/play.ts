@@ -6,7 +6,7 @@
     <message id="home.play"><translation>Jouer</translation></message>
     <message id="home.solved"><translation>Résolus</translation></message>
     <message id="home.crossMath"><translation>Rendez chaque égalité juste</translation></message>
-    <message id="home.sticks"><translation>Une allumette, et c'est juste</translation></message>
+    <message id="home.sticks"><translation>Une allumette pour tout réparer</translation></message>
     <message id="home.numbersSum"><translation>Gardez les bons chiffres</translation></message>
     <message id="home.interactiveCalculation"><translation>Six nombres pour l'atteindre</translation></message>
     <message id="home.calculation"><translation>Que cachent vraiment les signes ?</translation></message>
@@ -26,7 +26,7 @@
     <message id="skip.text"><translation>Vous passez au suivant, mais ne gagnez aucune pièce pour celui-ci.</translation></message>
     <message id="skip.confirm"><translation>Passer</translation></message>
     <message id="help.title"><translation>Un coup de main ?</translation></message>
-    <message id="help.text"><translation>Payez une fois, et regardez autant que vous voulez.</translation></message>
+    <message id="help.text"><translation>Payez une fois, consultez à volonté.</translation></message>
     <message id="help.hint"><translation>Indice</translation></message>
     <message id="help.solution"><translation>Solution</translation></message>
     <message id="coins.title"><translation>Plus de pièces</translation></message>

@@ -25,12 +25,12 @@
     <message id="rankings.title"><translation>Classements</translation></message>
     <message id="rankings.daily"><translation>Aujourd'hui</translation></message>
     <message id="rankings.weekly"><translation>Cette semaine</translation></message>
-    <message id="rankings.global"><translation>Depuis toujours</translation></message>
+    <message id="rankings.global"><translation>Général</translation></message>
     <message id="connectivity.title"><translation>Pas de connexion</translation></message>
     <message id="connectivity.text"><translation>Les classements sont injoignables pour le moment.</translation></message>
     <message id="connectivity.action"><translation>Réessayer</translation></message>
     <message id="deleteRanking.title"><translation>Supprimer vos données de classement ?</translation></message>
-    <message id="deleteRanking.text"><translation>Cela nous écrit un e-mail qui demande leur suppression. Plus rien n'est envoyé jusqu'à ce que vous rouvriez les classements.</translation></message>
+    <message id="deleteRanking.text"><translation>Cela prépare un e-mail qui nous demande de les supprimer. Plus rien n'est envoyé avant que vous ne rouvriez les classements.</translation></message>
     <message id="deleteRanking.action"><translation>Écrire l'e-mail</translation></message>
 </context>
 </TS>

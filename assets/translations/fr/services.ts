@@ -21,12 +21,12 @@
     <message id="update.text"><translation>Une nouvelle version de Pelloquin vous attend dans la boutique.</translation></message>
     <message id="update.action"><translation>Mettre à jour</translation></message>
     <message id="report.title"><translation>Un problème ?</translation></message>
-    <message id="report.text"><translation>Dites-le-nous par e-mail. Il indique votre appareil et la version du jeu, et vous voyez tout avant l'envoi.</translation></message>
+    <message id="report.text"><translation>Dites-le-nous par e-mail. Celui-ci indique votre appareil et la version du jeu, et vous le relisez en entier avant l'envoi.</translation></message>
     <message id="report.action"><translation>Écrire l'e-mail</translation></message>
     <message id="shareSheet.title"><translation>Partager Pelloquin</translation></message>
     <message id="shareSheet.copyText"><translation>Copier les liens</translation></message>
     <message id="shareSheet.copyPicture"><translation>Copier l'image</translation></message>
-    <message id="adCard.title"><translation>Emplacement publicitaire</translation></message>
+    <message id="adCard.title"><translation>Publicité fictive</translation></message>
     <message id="adCard.text"><translation>Sur un téléphone, une courte vidéo serait diffusée ici. Attendez la fin du compte à rebours pour obtenir la récompense.</translation></message>
     <message id="adCard.leave"><translation>Fermer sans récompense</translation></message>
     <message id="adCard.collect"><translation>Récupérer</translation></message>

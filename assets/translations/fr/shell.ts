@@ -10,7 +10,7 @@
     <message id="alert.adsAreLoading"><translation>La pub est encore en chargement</translation></message>
     <message id="alert.thankYou"><translation>Merci !</translation></message>
     <message id="alert.hintLocked"><translation>Débloquez d'abord l'indice</translation></message>
-    <message id="alert.noSpinsAvailable"><translation>Plus aucun tour</translation></message>
+    <message id="alert.noSpinsAvailable"><translation>Aucun tour restant</translation></message>
     <message id="alert.issueReported"><translation>Merci pour votre signalement</translation></message>
     <message id="alert.usernameMissing"><translation>Veuillez saisir un nom</translation></message>
     <message id="alert.usernameTooShort"><translation>Ce nom est trop court</translation></message>
@@ -22,6 +22,6 @@
     <message id="menu.moreGames"><translation>Plus de jeux</translation></message>
     <message id="gridlore.alsoByUs"><translation>Des créateurs de Pelloquin</translation></message>
     <message id="gridlore.name"><translation>Gridlore</translation></message>
-    <message id="gridlore.pitch"><translation>Trouvez l'unique chemin qui traverse chaque grille. Des puzzles de logique paisibles, sans la moindre opération.</translation></message>
+    <message id="gridlore.pitch"><translation>Trouvez l'unique chemin qui traverse chaque grille. Des puzzles de logique paisibles, sans le moindre calcul.</translation></message>
 </context>
 </TS>
