@@ -5,8 +5,8 @@
     <name></name>
     <message id="challenges.title"><translation>Défis</translation></message>
     <message id="challenges.intro"><translation>Résolvez des puzzles pour gagner des pièces. Chaque défi dure une journée, puis un nouveau le remplace.</translation></message>
-    <message id="challenges.claim"><translation>Récupérer</translation></message>
-    <message id="challenges.claimed"><translation>Récupéré</translation></message>
+    <message id="challenges.claim"><translation>Obtenir</translation></message>
+    <message id="challenges.claimed"><translation>Obtenu</translation></message>
     <message id="challenges.rewardTitle"><translation>Défi réussi !</translation></message>
     <message id="challenges.rewardText"><translation>Bien joué. Voici votre récompense.</translation></message>
     <message id="challenges.any" numerus="yes">

@@ -13,7 +13,7 @@
     <message id="instructions.numericalTitle"><translation>Trouvez le nombre</translation></message>
     <message id="instructions.numerical"><translation>Chaque figure suit une règle cachée. Trouvez-la, puis tapez le nombre qui remplace le point d'interrogation.</translation></message>
     <message id="instructions.hintsTitle"><translation>Indices</translation></message>
-    <message id="instructions.hints"><translation>Un indice place un élément ou vous met sur la piste de la règle. Certains puzzles proposent aussi la solution complète. Ce que vous avez acheté vous reste acquis.</translation></message>
+    <message id="instructions.hints"><translation>Un indice place un élément ou révèle la règle. Certains puzzles offrent aussi la solution. Tout achat vous reste acquis.</translation></message>
     <message id="instructions.skipsTitle"><translation>Passer</translation></message>
     <message id="instructions.skips"><translation>Impossible d'avancer ? Payez quelques pièces pour passer le puzzle et aller au suivant.</translation></message>
     <message id="instructions.coinsTitle"><translation>Pièces</translation></message>

@@ -31,7 +31,7 @@
     <message id="help.solution"><translation>Solution</translation></message>
     <message id="coins.title"><translation>Plus de pièces</translation></message>
     <message id="win.solved"><translation>Génial !</translation></message>
-    <message id="win.skipped"><translation>Passé</translation></message>
+    <message id="win.skipped"><translation>Puzzle passé</translation></message>
     <message id="win.newGame"><translation>Nouvelle partie</translation></message>
     <message id="win.home"><translation>Accueil</translation></message>
     <message id="tool.undo"><translation>Annuler</translation></message>

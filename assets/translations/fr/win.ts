@@ -15,7 +15,7 @@
     <message id="win.pointsWon"><translation>Points gagnés</translation></message>
     <message id="win.totalPoints"><translation>Total des points</translation></message>
     <message id="win.challenges"><translation>Défis</translation></message>
-    <message id="win.claimChallenges"><translation>Récupérer</translation></message>
+    <message id="win.claimChallenges"><translation>Récompenses</translation></message>
     <message id="win.allLevels.1"><translation>Tous les niveaux résolus !</translation></message>
     <message id="win.allLevels.2"><translation>Catégorie terminée !</translation></message>
     <message id="win.allLevelsText"><translation>Vous avez résolu tous les niveaux de cette catégorie. Essayez les puzzles sans fin ou le puzzle du jour pour continuer.</translation></message>
