@@ -6,6 +6,7 @@
     <message id="settings.title"><translation>Paramètres</translation></message>
     <message id="settings.whilePlaying"><translation>En jeu</translation></message>
     <message id="settings.soundAndTouch"><translation>Son et toucher</translation></message>
+    <message id="settings.language"><translation>Langue</translation></message>
     <message id="settings.divisionSign"><translation>Signe de division</translation></message>
     <message id="settings.reminders"><translation>Rappels</translation></message>
     <message id="option.timer"><translation>Afficher le chrono</translation></message>

@@ -6,6 +6,7 @@
     <message id="settings.title"><translation>Настройки</translation></message>
     <message id="settings.whilePlaying"><translation>Во время игры</translation></message>
     <message id="settings.soundAndTouch"><translation>Звук и отклик</translation></message>
+    <message id="settings.language"><translation>Язык</translation></message>
     <message id="settings.divisionSign"><translation>Знак деления</translation></message>
     <message id="settings.reminders"><translation>Напоминания</translation></message>
     <message id="option.timer"><translation>Показывать таймер</translation></message>
