@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="challenges.title"><translation>Retos</translation></message>
-    <message id="challenges.intro"><translation>Resuelve puzles para ganar monedas. Cada reto dura un día y después lo sustituye uno nuevo.</translation></message>
-    <message id="challenges.claim"><translation>Reclamar</translation></message>
-    <message id="challenges.claimed"><translation>Reclamado</translation></message>
+    <message id="challenges.intro"><translation>Resuelve puzles para ganar monedas. Cada reto dura un día y luego llega otro nuevo.</translation></message>
+    <message id="challenges.claim"><translation>Cobrar</translation></message>
+    <message id="challenges.claimed"><translation>Cobrado</translation></message>
     <message id="challenges.rewardTitle"><translation>¡Reto superado!</translation></message>
     <message id="challenges.rewardText"><translation>Bien jugado. Aquí tienes tu recompensa.</translation></message>
     <message id="challenges.any" numerus="yes">

@@ -13,7 +13,7 @@
     <message id="instructions.numericalTitle"><translation>Encuentra el número</translation></message>
     <message id="instructions.numerical"><translation>Cada figura sigue una regla oculta. Descúbrela y escribe el número que va en lugar del signo de interrogación.</translation></message>
     <message id="instructions.hintsTitle"><translation>Pistas</translation></message>
-    <message id="instructions.hints"><translation>Una pista coloca una pieza en su sitio o te orienta hacia la regla. Algunos puzles ofrecen también la solución completa. Lo que compras es tuyo para siempre.</translation></message>
+    <message id="instructions.hints"><translation>Una pista coloca una pieza o te acerca a la regla. Algunos puzles ofrecen también la solución completa. Lo que compras es tuyo.</translation></message>
     <message id="instructions.skipsTitle"><translation>Saltar</translation></message>
     <message id="instructions.skips"><translation>¿Te has atascado del todo? Paga unas monedas para saltar el puzle y pasar al siguiente.</translation></message>
     <message id="instructions.coinsTitle"><translation>Monedas</translation></message>

@@ -18,19 +18,19 @@
     <message id="resetStats.text"><translation>Los tiempos, la precisión, las rachas y las pistas de esta dificultad vuelven a cero. Tus puzles resueltos y tus puntos se conservan.</translation></message>
     <message id="resetStats.action"><translation>Reiniciar</translation></message>
     <message id="profile.title"><translation>Perfil</translation></message>
-    <message id="profile.name"><translation>Tu nombre en las clasificaciones</translation></message>
+    <message id="profile.name"><translation>Tu nombre en el ranking</translation></message>
     <message id="profile.animals"><translation>Animales</translation></message>
     <message id="profile.characters"><translation>Personajes</translation></message>
     <message id="profile.save"><translation>Guardar</translation></message>
-    <message id="rankings.title"><translation>Clasificación</translation></message>
+    <message id="rankings.title"><translation>Ranking</translation></message>
     <message id="rankings.daily"><translation>Hoy</translation></message>
     <message id="rankings.weekly"><translation>Esta semana</translation></message>
     <message id="rankings.global"><translation>Histórico</translation></message>
     <message id="connectivity.title"><translation>Sin conexión</translation></message>
-    <message id="connectivity.text"><translation>Ahora mismo no se puede acceder a las clasificaciones.</translation></message>
+    <message id="connectivity.text"><translation>Ahora mismo no se puede acceder al ranking.</translation></message>
     <message id="connectivity.action"><translation>Reintentar</translation></message>
-    <message id="deleteRanking.title"><translation>¿Borrar tus datos de la clasificación?</translation></message>
-    <message id="deleteRanking.text"><translation>Se redactará un correo en el que nos pides que los borremos. No se subirá nada más hasta que vuelvas a abrir la clasificación.</translation></message>
+    <message id="deleteRanking.title"><translation>¿Borrar tus datos del ranking?</translation></message>
+    <message id="deleteRanking.text"><translation>Se redactará un correo en el que nos pides que los borremos. No se subirá nada más hasta que vuelvas a abrir el ranking.</translation></message>
     <message id="deleteRanking.action"><translation>Escribir el correo</translation></message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     <message id="roulette.won"><translation>Has ganado</translation></message>
     <message id="roulette.multiply"><translation>Mira un anuncio corto para multiplicarlo.</translation></message>
     <message id="dailyReward.title"><translation>Tu recompensa diaria</translation></message>
-    <message id="dailyReward.text"><translation>Gracias por jugar hoy. Vuelve mañana a por otra.</translation></message>
+    <message id="dailyReward.text"><translation>Gracias por jugar hoy. Mañana tendrás otra.</translation></message>
     <message id="dailyReward.coins"><translation>Monedas</translation></message>
     <message id="dailyReward.spins"><translation>Giros gratis</translation></message>
     <message id="rateUs.title"><translation>¿Te gusta Pelloquin?</translation></message>

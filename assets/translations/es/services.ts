@@ -6,7 +6,7 @@
     <message id="menu.editProfile"><translation>Editar perfil</translation></message>
     <message id="menu.rate"><translation>Valorar</translation></message>
     <message id="menu.contact"><translation>Contacto</translation></message>
-    <message id="menu.report"><translation>Informar de un error</translation></message>
+    <message id="menu.report"><translation>Reportar</translation></message>
     <message id="menu.terms"><translation>Condiciones de uso</translation></message>
     <message id="menu.privacy"><translation>Política de privacidad</translation></message>
     <message id="social.facebook"><translation>Facebook</translation></message>
