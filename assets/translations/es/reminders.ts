@@ -13,7 +13,7 @@
     <message id="reminders.retention3.title"><translation>Te hemos guardado el sitio</translation></message>
     <message id="reminders.retention3.text"><translation>Te esperan dos semanas de puzles, y tus monedas siguen justo donde las dejaste.</translation></message>
     <message id="reminders.retention4.title"><translation>Un mes, cero puzles</translation></message>
-    <message id="reminders.retention4.text"><translation>Vuelve a empezar con uno fácil y verás qué rápido le coges el truco otra vez.</translation></message>
+    <message id="reminders.retention4.text"><translation>Vuelve a empezar con uno fácil y verás qué rápido recuperas el ritmo.</translation></message>
     <message id="reminders.morning1.title"><translation>¡Buenos días!</translation></message>
     <message id="reminders.morning1.text"><translation>Empieza el día con un puzle: el café es opcional, los números no.</translation></message>
     <message id="reminders.morning2.title"><translation>Despierta tu cerebro</translation></message>

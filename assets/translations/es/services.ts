@@ -21,7 +21,7 @@
     <message id="update.text"><translation>Hay una versión más reciente de Pelloquin esperándote en la tienda.</translation></message>
     <message id="update.action"><translation>Actualizar</translation></message>
     <message id="report.title"><translation>¿Algo va mal?</translation></message>
-    <message id="report.text"><translation>Cuéntanoslo por correo. Incluye tu dispositivo y la versión del juego, y lo verás todo antes de enviarlo.</translation></message>
+    <message id="report.text"><translation>Cuéntanoslo por correo. En él figuran tu dispositivo y la versión del juego, y lo verás todo antes de enviarlo.</translation></message>
     <message id="report.action"><translation>Escribir el correo</translation></message>
     <message id="shareSheet.title"><translation>Compartir Pelloquin</translation></message>
     <message id="shareSheet.copyText"><translation>Copiar los enlaces</translation></message>

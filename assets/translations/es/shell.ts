@@ -7,7 +7,7 @@
     <message id="welcome.getStarted"><translation>Empezar</translation></message>
     <message id="welcome.play"><translation>Jugar</translation></message>
     <message id="alert.noInternetConnection"><translation>Sin conexión a internet</translation></message>
-    <message id="alert.adsAreLoading"><translation>El anuncio aún se está cargando</translation></message>
+    <message id="alert.adsAreLoading"><translation>El anuncio aún está cargando</translation></message>
     <message id="alert.thankYou"><translation>¡Gracias!</translation></message>
     <message id="alert.hintLocked"><translation>Primero desbloquea la pista</translation></message>
     <message id="alert.noSpinsAvailable"><translation>No te quedan giros</translation></message>

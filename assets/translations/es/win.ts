@@ -16,7 +16,7 @@
     <message id="win.totalPoints"><translation>Puntos totales</translation></message>
     <message id="win.challenges"><translation>Retos</translation></message>
     <message id="win.claimChallenges"><translation>Cobrar premios</translation></message>
-    <message id="win.allLevels.1"><translation>¡Todos los niveles resueltos!</translation></message>
+    <message id="win.allLevels.1"><translation>¡Todo resuelto!</translation></message>
     <message id="win.allLevels.2"><translation>¡Categoría completada!</translation></message>
     <message id="win.allLevelsText"><translation>Has resuelto todos los niveles de esta categoría. Prueba los puzles infinitos o el puzle diario para seguir jugando.</translation></message>
     <message id="win.chooseDifficulty"><translation>Elige una dificultad</translation></message>
