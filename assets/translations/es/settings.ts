@@ -6,6 +6,7 @@
     <message id="settings.title"><translation>Ajustes</translation></message>
     <message id="settings.whilePlaying"><translation>Durante la partida</translation></message>
     <message id="settings.soundAndTouch"><translation>Sonido y tacto</translation></message>
+    <message id="settings.language"><translation>Idioma</translation></message>
     <message id="settings.divisionSign"><translation>Signo de división</translation></message>
     <message id="settings.reminders"><translation>Recordatorios</translation></message>
     <message id="option.timer"><translation>Mostrar el cronómetro</translation></message>
