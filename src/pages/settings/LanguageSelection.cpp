@@ -18,8 +18,8 @@ void LanguageSelection::OnClickAction() {
 }
 
 QString LanguageSelection::NativeNameOf(const QString& locale) {
-    // Qt names a language after its most spoken variety, which would make English "American English".
-    static const QMap<QString, QString> plainNames{{"en", "English"}};
+    // Qt names a language after one of its varieties, such as "American English" or "español de España".
+    static const QMap<QString, QString> plainNames{{"en", "English"}, {"es", "Español"}};
     const QString name = plainNames.value(locale, QLocale(locale).nativeLanguageName());
     return name.left(1).toUpper() + name.mid(1);
 }
