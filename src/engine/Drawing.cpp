@@ -13,6 +13,7 @@ constexpr double Oversampling = 2;
 
 Drawing::Drawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    connect(this, &Drawing::Changed, this, [this] { update(); });
     connect(&Stage::Current(), &Stage::ViewScaleChanged, this, &Drawing::FitTexture);
 }
 

@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-Picture::Picture(QQuickItem* parent) : Drawing(parent) {
-    connect(this, &Picture::Changed, this, [this] { update(); });
-}
+Picture::Picture(QQuickItem* parent) : Drawing(parent) {}
 
 void Picture::paint(QPainter* painter) {
     if (art.isEmpty()) return;

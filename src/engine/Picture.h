@@ -9,18 +9,13 @@ class Picture : public Drawing {
     /// The path below assets/art, without the extension.
     Q_PROPERTY(QString art MEMBER art NOTIFY Changed)
     Q_PROPERTY(QColor color MEMBER color NOTIFY Changed)
-    Q_PROPERTY(QString tag MEMBER tag)
 
 public:
     explicit Picture(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
 
-signals:
-    void Changed();
-
 private:
     QString art;
     QColor color;
-    QString tag;
 };

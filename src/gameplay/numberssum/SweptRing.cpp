@@ -10,9 +10,7 @@ constexpr int Top = FullTurn / 4;
 
 } // namespace
 
-SweptRing::SweptRing(QQuickItem* parent) : Drawing(parent) {
-    connect(this, &SweptRing::Changed, this, [this] { update(); });
-}
+SweptRing::SweptRing(QQuickItem* parent) : Drawing(parent) {}
 
 void SweptRing::paint(QPainter* painter) {
     // Half of the inset is the pen's, and the rest leaves room for its smoothed edge.

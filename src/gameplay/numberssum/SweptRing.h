@@ -9,19 +9,14 @@ class SweptRing : public Drawing {
     Q_PROPERTY(double fillAmount MEMBER fillAmount NOTIFY Changed)
     Q_PROPERTY(double thickness MEMBER thickness NOTIFY Changed)
     Q_PROPERTY(QColor color MEMBER color NOTIFY Changed)
-    Q_PROPERTY(QString tag MEMBER tag)
 
 public:
     explicit SweptRing(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
 
-signals:
-    void Changed();
-
 private:
     double fillAmount = 1;
     double thickness = 1;
     QColor color;
-    QString tag;
 };

@@ -93,9 +93,7 @@ void FreeRouletteDisplay::Rotation(SpinDraw draw, OnStopped onStopped) {
 
 void FreeRouletteDisplay::ShowAngle(double angle) { rouletteTransform->SetAngle(angle); }
 
-WheelFace::WheelFace(QQuickItem* parent) : Drawing(parent) {
-    connect(this, &WheelFace::Changed, this, [this] { update(); });
-}
+WheelFace::WheelFace(QQuickItem* parent) : Drawing(parent) {}
 
 void WheelFace::paint(QPainter* painter) {
     if (slices <= 0) return;

@@ -94,15 +94,11 @@ class WheelFace : public Drawing {
     Q_PROPERTY(QColor alternateColor MEMBER alternateColor NOTIFY Changed)
     Q_PROPERTY(QColor lineColor MEMBER lineColor NOTIFY Changed)
     Q_PROPERTY(double lineWidth MEMBER lineWidth NOTIFY Changed)
-    Q_PROPERTY(QString tag MEMBER tag)
 
 public:
     explicit WheelFace(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
-
-signals:
-    void Changed();
 
 private:
     int slices = 12;
@@ -111,5 +107,4 @@ private:
     QColor alternateColor;
     QColor lineColor = Qt::transparent;
     double lineWidth = 0;
-    QString tag;
 };

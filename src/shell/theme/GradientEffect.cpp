@@ -15,9 +15,7 @@ QGradient Geometry(GradientEffect::Type type, double start, double end) {
 
 } // namespace
 
-GradientEffect::GradientEffect(QQuickItem* parent) : Drawing(parent) {
-    connect(this, &GradientEffect::Changed, this, [this] { update(); });
-}
+GradientEffect::GradientEffect(QQuickItem* parent) : Drawing(parent) {}
 
 void GradientEffect::paint(QPainter* painter) {
     const double middle = 0.5 + offset;

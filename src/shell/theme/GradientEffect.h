@@ -13,7 +13,6 @@ class GradientEffect : public Drawing {
     Q_PROPERTY(QVariantList colorKeys MEMBER effectGradient NOTIFY Changed)
     Q_PROPERTY(QColor color MEMBER color NOTIFY Changed)
     Q_PROPERTY(double radius MEMBER radius NOTIFY Changed)
-    Q_PROPERTY(QString tag MEMBER tag)
 
 public:
     /// Left to right, bottom to top, or outwards from the centre.
@@ -26,9 +25,6 @@ public:
 
     void paint(QPainter* painter) override;
 
-signals:
-    void Changed();
-
 private:
     QColor Blended(const QColor& key) const;
 
@@ -39,5 +35,4 @@ private:
     QVariantList effectGradient{QColor(Qt::black), QColor(Qt::white)};
     QColor color = Qt::white;
     double radius = 0;
-    QString tag;
 };
