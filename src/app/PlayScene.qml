@@ -58,6 +58,7 @@ Item {
         AwardsPageView { monthlyPuzzleData: daily.monthlyDataSo }
         RoulettePageView {}
         ChallengesPageView { id: challenges }
+        TutorialsPageView {}
     }
 
     MainMenu { id: menu; links: linksManager }
@@ -75,7 +76,7 @@ Item {
         PopupTemplate { popupName: Popup.Language; LanguagePopupView {} }
         PopupTemplate { popupName: Popup.NeedHelp; NeedHelpPopupView {} }
         PopupTemplate { popupName: Popup.RateUs; RateUsPopupView {} }
-        PopupTemplate { popupName: Popup.RemakeTutorial; HowToPopupView {} }
+        PopupTemplate { popupName: Popup.RemakeTutorial; RemakeTutorialPopupView {} }
         PopupTemplate { popupName: Popup.RequestNotifications; RequestNotificationsPopupView {} }
         PopupTemplate { popupName: Popup.ReportIssue; ReportBugPopupView {} }
         PopupTemplate { popupName: Popup.ResetStats; ResetStatsPopupView { statsPage: stats } }

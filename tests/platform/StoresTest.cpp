@@ -48,7 +48,7 @@ TEST_F(Stores, AFullDiskLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(game.log.Take("The file is open elsewhere or there was not enough storage space"), 1);
     EXPECT_EQ(Saves::Load<QString>("file", "key"), "old");
-    EXPECT_THAT(QDir(game.folder.path()).entryList(QDir::Files), ElementsAre("file"));
+    EXPECT_THAT(QDir(game.folder.path()).entryList(QDir::Files), ElementsAre("file", "preferences.ini"));
 }
 
 TEST_F(Stores, ADamagedFileFailsToLoadAndIsKeptAsideByTheNextWrite) {

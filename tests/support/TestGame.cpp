@@ -31,11 +31,16 @@ bool IsOnScreen(const QQuickItem* item) {
     return true;
 }
 
+// The completed flags of the tutorials' templates.
+const QStringList TutorialKeys{"TutorialSticks", "TutorialCrossMath", "TutorialNumbersSum",
+                               "TutorialInteractiveCalculation"};
+
 } // namespace
 
 TestGame::TestGame(QSize screenSize) : screenSize(screenSize) {
     SharedRandom::Seed(1);
     services.preferences = std::make_unique<IniPreferences>(folder.path());
+    for (const QString& key : TutorialKeys) services.preferences->SetInt(key, 1);
     services.web.replies[services.connectivityUrl] = {.status = 204};
 }
 
@@ -258,6 +263,17 @@ void TestGame::RestartWithoutRewardPopups() {
                 QString("2999-01-01T00:00:00Z"));
     Saves::Save(SavingData::RateUsData::FileName, SavingData::RateUsData::FiveStarsGivenKey, true);
     Restart();
+}
+
+void TestGame::ForgetTutorials() {
+    for (const QString& key : TutorialKeys) services.preferences->DeleteKey(key);
+}
+
+QPointF TestGame::HandTarget() const {
+    const QList<QQuickItem*> hands = FindAll("tutorialHand");
+    if (hands.size() != 1) throw std::runtime_error("Not one tutorial hand is shown");
+    const QQuickItem* hand = hands.first();
+    return game->stage.ToWorld(hand, hand->property("fingertip").toPointF());
 }
 
 void TestGame::TurnCarousel(qsizetype pages, const QString& backArrow, const QString& forwardArrow) {

@@ -108,6 +108,10 @@ public:
     /// Restarts with the daily reward claimed for good and the game rated, for a test that plays puzzle after
     /// puzzle without those popups in its way.
     void RestartWithoutRewardPopups();
+    /// Every test begins with the tutorials behind it; this brings them back for the next launch.
+    void ForgetTutorials();
+    /// Where the tutorial's pointing hand points, in screen pixels.
+    QPointF HandTarget() const;
 
     // Behind the scenes
 

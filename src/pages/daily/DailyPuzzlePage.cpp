@@ -8,6 +8,7 @@
 #include "framework/utility/DelayedActions.h"
 #include "framework/utility/PreferencesExtensions.h"
 #include "framework/utility/TimeUtility.h"
+#include "pages/tutorials/TutorialsPage.h"
 #include "shell/InputGuard.h"
 #include "shell/notices/BadgeManager.h"
 
@@ -45,7 +46,7 @@ void DailyPuzzlePage::Button_Play() {
     Preferences().SetString(PuzzleKey(), NameOf(category));
 
     GameManager::Instance().UpdateSelection(GamePlayType::DailyPuzzle, category);
-    NavigationManager::Instance().MoveTo(PageName::Play);
+    NavigationManager::Instance().MoveTo(TutorialsPage::PageBeforePlay(category));
 }
 
 void DailyPuzzlePage::CompleteDay() {

@@ -3,6 +3,7 @@
 #include "framework/puzzle/GameManager.h"
 #include "framework/services/AnalyticsServices.h"
 #include "framework/utility/DelayedActions.h"
+#include "pages/tutorials/TutorialsPage.h"
 #include "services/links/ExternalLinksManager.h"
 #include "services/ranking/RankingManager.h"
 #include "services/update/UpdateManager.h"
@@ -24,7 +25,7 @@ void HomePage::Button_Select() {
     } else if (card.PlayType() == GamePlayType::Endless && game.IsEndlessPuzzleAvailable()) {
         PopupManager::Instance().TryOpen(Popup::ResumeGame);
     } else {
-        NavigationManager::Instance().MoveTo(PageName::Play);
+        NavigationManager::Instance().MoveTo(TutorialsPage::PageBeforePlay(card.Category()));
     }
 }
 

@@ -5,10 +5,11 @@ import Pelloquin.Gameplay
 import Pelloquin.Pages
 
 // Made afresh at each opening, so that it shows the current category from its first page.
-HowToPopup {
+RemakeTutorialPopup {
     id: popup
 
     canBeDestroyed: true
+    yesButton: replay
 
     PopupBody {
         title: qsTrId("instructions.title")
@@ -20,6 +21,7 @@ HowToPopup {
             Component { id: sticks; SticksHowTo {} }
             Component { id: general; PuzzleHowTo { category: popup.category } }
         }
+        SecondaryButton { id: replay; objectName: "replayTutorial"; visible: popup.hasTutorial; text: qsTrId("tutorial.replay") }
     }
     PopupClose {}
 }

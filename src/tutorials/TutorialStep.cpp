@@ -1,0 +1,30 @@
+#include "tutorials/TutorialStep.h"
+
+#include "framework/player/GameOptions.h"
+#include "framework/services/AudioManager.h"
+#include "shell/navigation/NavigationManager.h"
+
+void TutorialStep::StartHint() {
+    if (NavigationManager::Instance().IsAnimating() || !IsActive()) return;
+    StopHint();
+    PlayHint();
+}
+
+void TutorialStep::TakeAction() {
+    canInteract = false;
+    GameOptions::Vibrate(1);
+    AudioManager::Instance().PlaySound(SoundName::Key);
+}
+
+void TutorialStep::RaiseActionCompleted() const {
+    for (const Call* listener : actionCompleted) Call::Run(listener);
+}
+
+// A step armed while its panel was still hidden begins to beckon once the panel shows.
+void TutorialStep::OnActivated() {
+    if (!canInteract) return;
+    StopHint();
+    PlayHint();
+}
+
+void TutorialStep::OnDeactivated() { StopHint(); }
