@@ -1,5 +1,6 @@
 #include "framework/puzzle/PuzzleTraits.h"
 #include "framework/save/Saves.h"
+#include "framework/services/Localization.h"
 #include "framework/utility/PreferencesExtensions.h"
 #include "pages/daily/DailyPuzzlePage.h"
 #include "support/DailyPlayer.h"
@@ -75,6 +76,23 @@ TEST_F(Daily, OnNewYearsDayOnlyTheFirstOfJanuaryIsOpen) {
     game.Tap("backArrow");
     game.Tap("dailyTile");
     EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
+}
+
+TEST_F(Daily, TheChosenDayIsWrittenAsEachLanguageWritesADate) {
+    const std::pair<QString, QString> dates[]{
+        {"en", "The puzzle of December 1"},     {"de", "Das Rätsel vom 1. Dezember"},
+        {"es", "El puzle del 1 de diciembre"}, {"fr", "Le puzzle du 1er décembre"},
+        {"ru", "Головоломка за 1 декабря"},
+    };
+    for (const auto& [locale, date] : dates) {
+        game.services.preferences->SetString(Localization::SelectedLocaleKey, locale);
+        RestartOn(QDate(2026, 12, 1));
+        game.Tap("dailyTile");
+        EXPECT_EQ(game.TextOf("dailyDate"), date);
+    }
+    ShowDailyMonth(game, 11);
+    game.Tap("day-11-2");
+    EXPECT_EQ(game.TextOf("dailyDate"), "Головоломка за 2 ноября");
 }
 
 TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {

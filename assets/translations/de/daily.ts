@@ -7,6 +7,7 @@
     <message id="daily.title"><translation>Tagesrätsel</translation></message>
     <message id="daily.play"><translation>Spielen</translation></message>
     <message id="daily.puzzleOf"><translation>Das Rätsel vom %1. %2</translation></message>
+    <message id="daily.firstDay"><translation>1</translation></message>
     <message id="daily.solved"><translation>Du hast das Rätsel vom %1. %2 gelöst</translation></message>
     <message id="daily.allSolved"><translation>Alle bisherigen Rätsel sind gelöst. Komm morgen für das nächste wieder!</translation></message>
     <message id="daily.sunday"><translation>So</translation></message>

@@ -7,6 +7,7 @@
     <message id="daily.title"><translation>Daily puzzles</translation></message>
     <message id="daily.play"><translation>Play</translation></message>
     <message id="daily.puzzleOf"><translation>The puzzle of %2 %1</translation></message>
+    <message id="daily.firstDay"><translation>1</translation></message>
     <message id="daily.solved"><translation>You solved the puzzle of %2 %1</translation></message>
     <message id="daily.allSolved"><translation>Every puzzle so far is solved. Come back tomorrow for the next!</translation></message>
     <message id="daily.sunday"><translation>S</translation></message>

@@ -7,6 +7,7 @@
     <message id="daily.title"><translation>Puzles diarios</translation></message>
     <message id="daily.play"><translation>Jugar</translation></message>
     <message id="daily.puzzleOf"><translation>El puzle del %1 de %2</translation></message>
+    <message id="daily.firstDay"><translation>1</translation></message>
     <message id="daily.solved"><translation>Has resuelto el puzle del %1 de %2</translation></message>
     <message id="daily.allSolved"><translation>Has resuelto todos los puzles hasta hoy. ¡Vuelve mañana a por el siguiente!</translation></message>
     <message id="daily.sunday"><translation>D</translation></message>

@@ -7,6 +7,7 @@
     <message id="daily.title"><translation>Puzzles du jour</translation></message>
     <message id="daily.play"><translation>Jouer</translation></message>
     <message id="daily.puzzleOf"><translation>Le puzzle du %1 %2</translation></message>
+    <message id="daily.firstDay"><translation>1er</translation></message>
     <message id="daily.solved"><translation>Vous avez résolu le puzzle du %1 %2</translation></message>
     <message id="daily.allSolved"><translation>Tous les puzzles parus sont résolus. Revenez demain pour le suivant !</translation></message>
     <message id="daily.sunday"><translation>D</translation></message>

@@ -6,7 +6,8 @@
     <message id="daily.tile"><translation>Ежедневно</translation></message>
     <message id="daily.title"><translation>Головоломки дня</translation></message>
     <message id="daily.play"><translation>Играть</translation></message>
-    <message id="daily.puzzleOf"><translation>Головоломка: %2, день %1</translation></message>
+    <message id="daily.puzzleOf"><translation>Головоломка за %1 %2</translation></message>
+    <message id="daily.firstDay"><translation>1</translation></message>
     <message id="daily.solved"><translation>Решено: %2, день %1</translation></message>
     <message id="daily.allSolved"><translation>Все головоломки на сегодня решены. Возвращайтесь завтра за новой!</translation></message>
     <message id="daily.sunday"><translation>Вс</translation></message>

@@ -97,8 +97,10 @@ DailyPuzzlePage {
                 spacing: Style.gap
 
                 Label {
+                    objectName: "dailyDate"
                     width: parent.width
-                    text: qsTrId("daily.puzzleOf").arg(page.day).arg(page.monthNames[page.month - 1])
+                    // The month as the language says it after a day, which in Russian is not its name alone.
+                    text: qsTrId("daily.puzzleOf").arg(page.day === 1 ? qsTrId("daily.firstDay") : page.day).arg(Qt.locale().monthName(page.month - 1, Locale.LongFormat))
                     color: Style.mutedText
                 }
                 PrimaryButton { id: play; objectName: "playDaily"; text: qsTrId("daily.play"); clickEvent: Call { target: page; handler: "Button_Play" } }
