@@ -44,6 +44,8 @@ TOUR(Toast) {
     AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 50);
     game.Wait(0.1);
     game.Capture("toast");
+    game.Wait(1.8);
+    game.Capture("toast-leaving");
 }
 
 TOUR(Cards) {

@@ -16,7 +16,7 @@ TEST_F(Toasts, OneShowsAtATimeUntilItHasRisenOrIsTapped) {
 
     game.Wait(2);
     alerts.ShowAlert(AlertType::Success, AlertTitle::ThankYou);
-    game.Wait(2);
+    game.Wait(1.5);
     EXPECT_EQ(game.TextOf("toastTitle"), "Thank you!") << "the second showing starts the time again";
     EXPECT_FALSE(game.IsShown("toastCoins"));
 

@@ -24,9 +24,11 @@ AlertsManager {
     })
 
     SafeArea {
-        // Below the header, so that a reward does not hide the coins it adds to.
+        // Below the header, so that a reward does not hide the coins it adds to: a toast leaves under the
+        // header's edge.
         Item {
-            anchors { fill: parent; topMargin: Style.headerHeight - 60 }
+            anchors { fill: parent; topMargin: Style.headerHeight - 40 }
+            clip: true
 
             Toast { alertType: AlertType.Success; icon: "check_circle" }
             Toast { alertType: AlertType.Warning; icon: "warning" }
