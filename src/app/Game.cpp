@@ -22,9 +22,21 @@ Game::Game(Clock& clock, QSize screenSize) : stage(clock, screenSize) {
 
 QUrl Game::SceneAddress(const QString& name) { return "qrc:/qml/Pelloquin/App/" + name + ".qml"; }
 
-void Game::Launch(const QUrl& scene) {
-    QQmlComponent component(&stage.Engine(), scene);
+namespace {
+
+QQuickItem* Create(QQmlEngine& engine, const QUrl& address) {
+    QQmlComponent component(&engine, address);
     auto* root = qobject_cast<QQuickItem*>(component.create());
     if (!root) throw std::runtime_error(component.errorString().toStdString());
-    stage.ShowScene(root);
+    return root;
+}
+
+} // namespace
+
+void Game::Launch(const QUrl& scene) { stage.ShowScene(Create(stage.Engine(), scene)); }
+
+void Game::ShowFrameTimes() {
+    QQuickItem* readOut = Create(stage.Engine(), SceneAddress("LiveFpsView"));
+    stage.KeepAcrossScenes(readOut);
+    Lifecycle::Current().Settle(readOut);
 }

@@ -12,6 +12,8 @@ public:
 
     /// Shows the first scene. The loading scene goes on from there by itself.
     void Launch(const QUrl& scene = SceneAddress("LoadingScene"));
+    /// Puts the frame-time read-out in front of every scene.
+    void ShowFrameTimes();
 
     Stage stage;
     Localization localization{stage.Engine()};

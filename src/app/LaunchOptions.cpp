@@ -40,11 +40,16 @@ LaunchOptions LaunchOptions::Parse(int argc, char* argv[]) {
     const QCommandLineOption versionUrl("version-url", "Reads the latest version from <URL>.", "URL");
     const QCommandLineOption connectivityUrl("connectivity-url",
                                              "Checks the connection at <URL>, which answers 204.", "URL");
+    const QCommandLineOption screenshots("screenshots",
+                                         "Writes a screenshot under <DIR> at each press of Space.", "DIR");
+    const QCommandLineOption fps("fps", "Shows the time that each frame takes.");
+    const QCommandLineOption scene(
+        "scene", "Opens <NAME> instead of the game: 'recording' plays puzzles for a clip.", "NAME");
     QCommandLineParser parser;
     parser.setApplicationDescription("A math-puzzle game.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({dataDir, screen, backend, versionUrl, connectivityUrl});
+    parser.addOptions({dataDir, screen, backend, versionUrl, connectivityUrl, screenshots, fps, scene});
     parser.addPositionalArgument("link", "A deep link that the game is opened with.", "[link]");
     parser.process(application);
 
@@ -52,6 +57,15 @@ LaunchOptions LaunchOptions::Parse(int argc, char* argv[]) {
                           .versionUrl = WebAddress(parser, versionUrl),
                           .connectivityUrl = WebAddress(parser, connectivityUrl)};
     if (options.dataFolder.isEmpty()) Reject("--data-dir needs a folder.");
+    options.showFps = parser.isSet(fps);
+    if (parser.isSet(screenshots)) {
+        options.screenshotsFolder = parser.value(screenshots);
+        if (options.screenshotsFolder.isEmpty()) Reject("--screenshots needs a folder.");
+    }
+    if (parser.isSet(scene)) {
+        if (parser.value(scene) != "recording") Reject("--scene knows only 'recording'.");
+        options.scene = "RecordingScene";
+    }
 
     const std::optional<QSize> size = ParseScreenSize(parser.value(screen));
     if (!size) {

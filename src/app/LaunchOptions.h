@@ -21,4 +21,9 @@ struct LaunchOptions {
     std::optional<NakamaServer> backend;
     std::optional<QUrl> versionUrl;
     std::optional<QUrl> connectivityUrl;
+    /// Where the screenshot tool writes; it is off without one.
+    QString screenshotsFolder;
+    bool showFps = false;
+    /// The scene that the game opens with.
+    QString scene = "LoadingScene";
 };

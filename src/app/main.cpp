@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
+#include "app/tools/Screenshot.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
@@ -37,7 +38,13 @@ int main(int argc, char* argv[]) {
     services.connectivityUrl = options.connectivityUrl.value_or(services.connectivityUrl);
     SystemClock clock;
     Game game(clock, options.screenSize);
-    if (!Guard::Run([&] { game.Launch(); })) return EXIT_FAILURE;
+    if (!Guard::Run([&] {
+            game.Launch(Game::SceneAddress(options.scene));
+            if (options.showFps) game.ShowFrameTimes();
+        }))
+        return EXIT_FAILURE;
+    std::optional<Screenshot> screenshots;
+    if (!options.screenshotsFolder.isEmpty()) screenshots.emplace(game.stage, options.screenshotsFolder);
 
     for (const QUrl& link : options.deepLinks) services.deepLinks.Open(link);
     ShowOnDesktop(game.stage);
