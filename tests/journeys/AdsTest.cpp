@@ -27,7 +27,7 @@ TEST_F(Ads, WithoutLoadedAdsThePlayerIsAskedToTryAgain) {
     game.Restart();
     game.Tap("coins");
     game.Tap("adCoinsButton");
-    game.Wait(1);
+    game.Wait(0.3);
     EXPECT_EQ(game.TextOf("toastTitle"), "The ad is still loading");
     EXPECT_THAT(Reported("RewardedNotLoaded"), ElementsAre(QVariantMap{{"Placement", "GetMoreCoinsPopup"}}));
     EXPECT_FALSE(game.IsShown("closeAd"));

@@ -80,7 +80,7 @@ TEST_F(Daily, OnNewYearsDayOnlyTheFirstOfJanuaryIsOpen) {
 
 TEST_F(Daily, TheChosenDayIsWrittenAsEachLanguageWritesADate) {
     const std::pair<QString, QString> dates[]{
-        {"en", "The puzzle of December 1"},     {"de", "Das Rätsel vom 1. Dezember"},
+        {"en", "The puzzle of December 1"},    {"de", "Das Rätsel vom 1. Dezember"},
         {"es", "El puzle del 1 de diciembre"}, {"fr", "Le puzzle du 1er décembre"},
         {"ru", "Головоломка за 1 декабря"},
     };

@@ -11,18 +11,20 @@
 #include "platform/desktop/standins/LocalConsent.h"
 #include "platform/desktop/standins/StandInAds.h"
 
-/// The real store, which counts its writes and can be told to fail them.
+/// The real store, which counts its writes and can be told to fail them, all or just one.
 struct FlakySaveStore : JsonSaveStore {
     using JsonSaveStore::JsonSaveStore;
 
     void Write(const QString& file, const QJsonObject& values) override {
         ++writes;
-        if (failWrites) throw SaveIoError("the disk is full");
+        if (failWrites || writes == failingWrite) throw SaveIoError("the disk is full");
         JsonSaveStore::Write(file, values);
     }
 
     int writes = 0;
     bool failWrites = false;
+    /// Counted from 1, as `writes` counts.
+    int failingWrite = 0;
 };
 
 /// Answers each address from a table, and 404 for the rest.

@@ -1,0 +1,161 @@
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "framework/player/GameOptions.h"
+#include "framework/player/PlayerProfile.h"
+#include "framework/puzzle/GameManager.h"
+#include "support/GameTest.h"
+#include "support/SticksPlayer.h"
+
+namespace {
+
+/// What a player would find again after a restart.
+struct Progress {
+    QString coins;
+    int solvedSticks = 0;
+    bool timerShown = false;
+    QString name;
+
+    bool operator==(const Progress&) const = default;
+
+    static Progress Of(const TestGame& game) {
+        return {game.TextOf("coins"), GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Sticks),
+                GameOptions::IsOptionEnabled(Option::Timer), PlayerProfile::Current().Username()};
+    }
+};
+
+/// A short first game: a level solved and its coins taken, an option switched, and the game closed. Gives
+/// what the game showed before it closed.
+Progress PlayShortJourney(TestGame& game) {
+    game.Launch();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+    game.OpenFromMenu("menuSettings");
+    game.Tap("timerSwitch");
+    game.Tap("backArrow");
+    const Progress shown = Progress::Of(game);
+    game.Quit();
+    return shown;
+}
+
+/// The JSON files of the data folder, by their path in it: the saves, the embedded leaderboards and the
+/// reminders' schedule.
+QStringList SaveFiles(const TestGame& game) {
+    const QDir folder(game.DataPath(""));
+    QStringList files;
+    QDirIterator found(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString file = folder.relativeFilePath(found.next());
+        if (!QStringList{"pelloquin.lock", "preferences.ini", "analytics.jsonl"}.contains(file) &&
+            !file.endsWith(".damaged"))
+            files.append(file);
+    }
+    return files;
+}
+
+class SavesUnderFault : public testing::Test {
+protected:
+    /// Fails unless every save file is whole, or is the one left as it was damaged, and nothing but the
+    /// expected trouble was logged.
+    static void ExpectSoundFolder(TestGame& game, const std::string& context, const QString& damaged = {},
+                                  const QByteArray& damage = {}) {
+        for (const QString& file : SaveFiles(game)) {
+            const QByteArray content = game.ReadFile(file);
+            if (file == damaged && content == damage) continue;
+            EXPECT_TRUE(QJsonDocument::fromJson(content).isObject()) << file.toStdString() << context;
+        }
+        EXPECT_THAT(game.log.Problems(), IsEmpty()) << context;
+    }
+};
+
+TEST_F(SavesUnderFault, AFailedWriteAtAnyPointOfAJourneyCostsAtMostWhatItWasWriting) {
+    int writes = 0;
+    {
+        TestGame game;
+        const Progress shown = PlayShortJourney(game);
+        writes = game.services.store.writes;
+        game.Launch();
+        EXPECT_EQ(Progress::Of(game), shown);
+        EXPECT_EQ(shown.solvedSticks, 1);
+        ExpectSoundFolder(game, "without a fault");
+    }
+    ASSERT_GT(writes, 5);
+
+    for (int failing = 1; failing <= writes; ++failing) {
+        const std::string context =
+            QString(" with write %1 of %2 failing").arg(failing).arg(writes).toStdString();
+        TestGame game;
+        game.services.store.failingWrite = failing;
+        const Progress shown = PlayShortJourney(game);
+        EXPECT_EQ(game.log.Take("the disk is full") + game.log.Take("not enough storage space"), 1)
+            << context;
+
+        game.services.store.failingWrite = 0;
+        game.Launch();
+        const Progress found = Progress::Of(game);
+        // Each value lives in a file of its own, so one lost write loses one of them at most.
+        const int lost = (found.coins != shown.coins) + (found.solvedSticks != shown.solvedSticks) +
+                         (found.timerShown != shown.timerShown) + (found.name != shown.name);
+        EXPECT_LE(lost, 1) << context << ": " << found.coins.toStdString() << " coins, " << found.solvedSticks
+                           << " solved, timer " << found.timerShown << ", " << found.name.toStdString();
+        ExpectSoundFolder(game, context);
+    }
+}
+
+/// Every value of the file's object given a value of another kind, as a file from some other version might.
+QByteArray Mistyped(const QByteArray& content) {
+    QJsonObject object = QJsonDocument::fromJson(content).object();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const QJsonValue value = entry.value();
+        if (value.isString())
+            *entry = 12345;
+        else if (value.isDouble())
+            *entry = "twelve";
+        else if (value.isBool())
+            *entry = QJsonArray{true};
+        else if (value.isArray())
+            *entry = QJsonObject{{"0", 1}};
+        else
+            *entry = QJsonArray{1, "two"};
+    }
+    return QJsonDocument(object).toJson();
+}
+
+TEST_F(SavesUnderFault, ADamagedFileIsSetAsideAndCostsNothingInTheOthers) {
+    QMap<QString, QByteArray> folder;
+    Progress shown;
+    {
+        TestGame game;
+        shown = PlayShortJourney(game);
+        QStringList files = SaveFiles(game);
+        files.append("preferences.ini");
+        for (const QString& file : files) folder[file] = game.ReadFile(file);
+    }
+    const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> damages[]{
+        {"cut short", [](const QByteArray& content) { return content.left(content.size() / 2); }},
+        {"garbled", [](const QByteArray& content) { return QByteArray(content.size(), '\x9c'); }},
+        {"mistyped", Mistyped},
+        {"emptied", [](const QByteArray&) { return QByteArray(); }},
+    };
+    for (const QString& damaged : folder.keys()) {
+        for (const auto& [kind, change] : damages) {
+            const std::string context = (damaged + " " + kind).toStdString();
+            TestGame game;
+            const QByteArray damage = change(folder[damaged]);
+            for (const auto& [file, content] : folder.asKeyValueRange())
+                game.WriteFile(file, file == damaged ? damage : content);
+            game.Launch();
+            const Progress found = Progress::Of(game);
+            const int lost = (found.coins != shown.coins) + (found.solvedSticks != shown.solvedSticks) +
+                             (found.timerShown != shown.timerShown) + (found.name != shown.name);
+            EXPECT_LE(lost, 1) << context;
+            game.log.Take("Fail to load");
+            ExpectSoundFolder(game, context, damaged, damage);
+        }
+    }
+}
+
+} // namespace
