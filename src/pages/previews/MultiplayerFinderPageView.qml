@@ -23,7 +23,7 @@ MultiplayerFinderPage {
             PreviewBanner { text: qsTrId("multiplayer.preview") }
             Surface {
                 width: parent.width
-                height: 1000
+                height: 1300
                 radius: Style.cardRadius * 0.75
                 clip: true
 
@@ -36,7 +36,7 @@ MultiplayerFinderPage {
                     width: 5200
                     height: 1100
 
-                    Picture { anchors.fill: parent; art: "previews/map-west" }
+                    Picture { anchors.fill: parent; art: "previews/world-1" }
                 }
                 Node {
                     id: eastMap
@@ -47,7 +47,7 @@ MultiplayerFinderPage {
                     width: 5200
                     height: 1100
 
-                    Picture { anchors.fill: parent; art: "previews/map-east" }
+                    Picture { anchors.fill: parent; art: "previews/world-2" }
                 }
                 Surface { anchors.centerIn: parent; width: 260; height: 260; radius: width / 2; themed: true; strength: 0.25 }
                 Surface { anchors.centerIn: parent; width: 150; height: 150; radius: width / 2; themed: true }

@@ -37,7 +37,8 @@ PageData {
                 Item {
                     anchors { top: templateHint.bottom; topMargin: Style.gap; horizontalCenter: parent.horizontalCenter }
                     width: parent.width
-                    height: 1200
+                    height: 1100
+                    clip: true
 
                     TemplatePanel { id: crossMath; objectName: "crossMathTemplate"; category: PuzzleCategory.CrossMath; title: qsTrId("category.crossMath") }
                     TemplatePanel { id: sticks; objectName: "sticksTemplate"; category: PuzzleCategory.Sticks; title: qsTrId("category.sticks") }

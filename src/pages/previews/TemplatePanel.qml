@@ -11,12 +11,12 @@ Node {
     property alias title: name.text
     readonly property alias sample: sample
 
-    width: 1000
-    height: 1200
+    width: 860
+    height: 1100
     visible: false
 
     Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75 }
-    CategoryPicture { id: sample; category: panel.category; anchors { centerIn: parent; verticalCenterOffset: -80 } }
+    CategoryPicture { id: sample; category: panel.category; anchors { centerIn: parent; verticalCenterOffset: -90 } scale: 0.85 }
     Label {
         id: name
         anchors { bottom: parent.bottom; bottomMargin: Style.padding; horizontalCenter: parent.horizontalCenter }
