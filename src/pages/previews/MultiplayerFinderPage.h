@@ -17,9 +17,6 @@ class MultiplayerFinderPage : public PageData, public MatchLength {
     /// Start searching, then stop searching.
     Q_PROPERTY(QQmlListProperty<CustomClickAnimation> buttons READ Buttons)
 
-public:
-    bool IsSearching() const { return !pausedAt.has_value(); }
-
 signals:
     void MinutesDurationChanged();
 
@@ -32,6 +29,7 @@ private:
     QQmlListProperty<Node> Maps() { return {this, &maps}; }
     QQmlListProperty<CustomClickAnimation> Buttons() { return {this, &buttons}; }
 
+    bool IsSearching() const { return !pausedAt.has_value(); }
     void StartSearch();
     void StopSearch();
     void ShowButtons(bool isSearching);
