@@ -59,6 +59,8 @@ Item {
         RoulettePageView {}
         ChallengesPageView { id: challenges }
         TutorialsPageView {}
+        MultiplayerFinderPageView {}
+        PuzzleSubmissionPageView {}
     }
 
     MainMenu { id: menu; links: linksManager }

@@ -130,7 +130,7 @@ void PlayManager::Hold(const PuzzlePtr& puzzle) {
 void PlayManager::StartTimer(bool isResume) {
     const auto* endless = dynamic_cast<const IEndlessProperties*>(puzzleData.get());
     if (gamePlayType == GamePlayType::Multiplayer) {
-        secondsValue = MatchLength::SecondsDuration + 1;
+        secondsValue = MatchLength::SecondsDuration() + 1;
     } else if (endless && gamePlayType != GamePlayType::Level) {
         secondsValue = endless->CurrentTime();
     } else if (!isResume) {

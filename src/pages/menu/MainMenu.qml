@@ -49,6 +49,22 @@ SideMenu {
     MenuEntry { objectName: "menuStats"; targetPage: PageName.Stats; icon: "insights"; text: qsTrId("stats.title") }
     MenuEntry { objectName: "menuColors"; targetPage: PageName.Colors; icon: "palette"; text: qsTrId("colors.title") }
     MenuEntry { objectName: "menuInstructions"; targetPage: PageName.Instructions; icon: "help_outline"; text: qsTrId("instructions.title") }
+    MenuEntry {
+        objectName: "menuMultiplayer"
+        targetPage: PageName.MultiplayerSearch
+        icon: "public"
+        text: qsTrId("playType.multiplayer")
+
+        PreviewPill { anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter } }
+    }
+    MenuEntry {
+        objectName: "menuSubmission"
+        targetPage: PageName.PuzzleGenerator
+        icon: "edit_note"
+        text: qsTrId("submission.title")
+
+        PreviewPill { anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter } }
+    }
     MenuEntry { objectName: "menuSettings"; targetPage: PageName.Settings; icon: "settings"; text: qsTrId("settings.title") }
     FullScreenButton {
         objectName: "menuMoreGames"

@@ -1,0 +1,5 @@
+#include "framework/player/MatchLength.h"
+
+Seconds MatchLength::SecondsDuration() {
+    return (Exists() ? Current().minutesDuration : DefaultMinutes) * 60;
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import Pelloquin.Engine
+import Pelloquin.Framework
+import Pelloquin.Shell
+import Pelloquin.Pages
+
+// The wizard in which a player would make a puzzle of their own and send it in.
+PageData {
+    pageName: PageName.PuzzleGenerator
+
+    PageBody {
+        title: qsTrId("submission.title")
+
+        PreviewBanner { id: banner; anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("submission.preview") }
+        TabBar {
+            id: tabs
+            anchors { top: banner.bottom; topMargin: Style.gap; horizontalCenter: parent.horizontalCenter }
+
+            Tab { objectName: "templateTab"; text: qsTrId("submission.templateTab") }
+            Tab { objectName: "numbersTab"; text: qsTrId("submission.numbersTab") }
+            Tab { objectName: "descriptionTab"; text: qsTrId("submission.descriptionTab") }
+            Tab { objectName: "submitTab"; text: qsTrId("submission.submitTab") }
+        }
+        SwitchPanel {
+            anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
+
+            TemplatePageLocal {
+                id: templates
+                objectName: "templates"
+                anchors.fill: parent
+                puzzleRects: [crossMath, sticks, numbersSum, interactive]
+                puzzleImages: [crossMath.sample, sticks.sample, numbersSum.sample, interactive.sample]
+                arrowLeft: previous
+                arrowRight: next
+
+                Paragraph { id: templateHint; text: qsTrId("submission.templateHint"); horizontalAlignment: Text.AlignHCenter }
+                Item {
+                    anchors { top: templateHint.bottom; topMargin: Style.gap; horizontalCenter: parent.horizontalCenter }
+                    width: parent.width
+                    height: 1100
+                    clip: true
+
+                    TemplatePanel { id: crossMath; objectName: "crossMathTemplate"; category: PuzzleCategory.CrossMath; title: qsTrId("category.crossMath") }
+                    TemplatePanel { id: sticks; objectName: "sticksTemplate"; category: PuzzleCategory.Sticks; title: qsTrId("category.sticks") }
+                    TemplatePanel { id: numbersSum; objectName: "numbersSumTemplate"; category: PuzzleCategory.NumbersSum; title: qsTrId("category.numbersSum") }
+                    TemplatePanel { id: interactive; objectName: "interactiveTemplate"; category: PuzzleCategory.InteractiveCalculation; title: qsTrId("category.interactiveCalculation") }
+
+                    CustomClickAnimation {
+                        id: previous
+                        objectName: "previousTemplate"
+                        anchors.verticalCenter: parent.verticalCenter
+                        hasSoundEnabled: false
+                        clickEvent: Call { target: templates; handler: "Button_ArrowLeft" }
+
+                        IconFace { name: "chevron_left" }
+                    }
+                    CustomClickAnimation {
+                        id: next
+                        objectName: "nextTemplate"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        hasSoundEnabled: false
+                        clickEvent: Call { target: templates; handler: "Button_ArrowRight" }
+
+                        IconFace { name: "chevron_right" }
+                    }
+                }
+            }
+        }
+        SwitchPanel {
+            anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
+
+            NumbersPageLocal {
+                objectName: "numbers"
+                anchors.fill: parent
+                puzzlePlaceToSpawn: spawnPlace
+                puzzleInputFields: [firstNumber, secondNumber, result]
+
+                Column {
+                    width: parent.width
+                    spacing: Style.gap
+
+                    Paragraph { text: qsTrId("submission.numbersHint"); horizontalAlignment: Text.AlignHCenter }
+                    Item { id: spawnPlace; width: parent.width; height: 0 }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Style.gap / 2
+
+                        NumberField { id: firstNumber; objectName: "firstNumber" }
+                        Label { width: 120; height: Style.buttonHeight; text: "+"; size: Style.titleSize; color: Style.mutedText }
+                        NumberField { id: secondNumber; objectName: "secondNumber" }
+                        Label { width: 120; height: Style.buttonHeight; text: "="; size: Style.titleSize; color: Style.mutedText }
+                        NumberField { id: result; objectName: "result" }
+                    }
+                }
+            }
+        }
+        SwitchPanel {
+            anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
+
+            PuzzleDescriptionPageLocal {
+                objectName: "description"
+                anchors.fill: parent
+                inputTexts: [puzzleName, puzzleStory]
+
+                Column {
+                    width: parent.width
+                    spacing: Style.gap / 2
+
+                    SectionTitle { text: qsTrId("submission.name") }
+                    TextField { id: puzzleName; objectName: "puzzleName"; maximumLength: 30 }
+                    Item { width: 1; height: Style.gap / 2 }
+                    SectionTitle { text: qsTrId("submission.description") }
+                    TextField { id: puzzleStory; objectName: "puzzleDescription"; maximumLength: 60 }
+                }
+            }
+        }
+        SwitchPanel {
+            anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
+
+            SubmitPuzzlesPageLocal {
+                anchors.fill: parent
+
+                Column {
+                    width: parent.width
+                    spacing: Style.gap
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "outgoing_mail"; size: 220; color: Style.greyedOut }
+                    Paragraph { text: qsTrId("submission.notSent"); horizontalAlignment: Text.AlignHCenter }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Pelloquin.Engine
+import Pelloquin.Shell
+import Pelloquin.Pages
+
+// One puzzle template of the submission carousel: a sample board and the name of its mode.
+Node {
+    id: panel
+
+    required property int category
+    property alias title: name.text
+    readonly property alias sample: sample
+
+    width: 860
+    height: 1100
+    visible: false
+
+    Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75 }
+    CategoryPicture { id: sample; category: panel.category; anchors { centerIn: parent; verticalCenterOffset: -90 } scale: 0.85 }
+    Label {
+        id: name
+        anchors { bottom: parent.bottom; bottomMargin: Style.padding; horizontalCenter: parent.horizontalCenter }
+        width: parent.width - 2 * Style.padding
+        size: Style.headingSize
+        weight: Font.Bold
+    }
+}
