@@ -6,6 +6,8 @@ import Pelloquin.Pages
 ColorPreview {
     id: preview
 
+    objectName: "colorPreview"
+
     contentTransform: screens
 
     Carousel {

@@ -39,9 +39,9 @@ ColorsCreatorPage {
 
             Column {
                 width: parent.width
-                spacing: Style.gap / 2
+                spacing: Style.gap
 
-                ColorPreviewView { id: preview; width: parent.width; height: 560 }
+                ColorPreviewView { id: preview; width: parent.width; height: 620 }
 
                 Item {
                     width: parent.width
@@ -82,14 +82,14 @@ ColorsCreatorPage {
                         anchors { left: rainbow.right; leftMargin: Style.gap; right: parent.right }
                         spacing: 24
 
-                        Surface { id: themeLook; objectName: "themeLook"; width: parent.width; height: 200; radius: 40; themed: true }
-                        Surface { id: newLook; objectName: "newLook"; width: parent.width; height: 200; radius: 40 }
+                        Surface { id: themeLook; objectName: "themeLook"; width: parent.width; height: (700 - 2 * parent.spacing - parent.width) / 2; radius: 40; themed: true }
+                        Surface { id: newLook; objectName: "newLook"; width: parent.width; height: themeLook.height; radius: 40 }
                         Item {
                             width: parent.width
-                            height: 228
+                            height: width
 
                             Picture { anchors.fill: parent; art: "colors/checker" }
-                            Surface { id: seeThrough; objectName: "transparencyLook"; anchors.fill: parent; radius: 36 }
+                            Surface { id: seeThrough; objectName: "transparencyLook"; anchors.fill: parent; radius: width * 0.15 }
                         }
                     }
                 }
