@@ -159,7 +159,7 @@ TEST_F(Colors, ASliderFieldShowsAWholeNumberNoLargerThanItsMaximum) {
     // The field shows the value rounded, and does not round the slider in its turn.
     const double value = slider->property("value").toDouble();
     EXPECT_EQ(game.TextOf("saturationField"), QString::number(qRound(value * 100)));
-    EXPECT_NE(value * 100, qRound(value * 100));
+    EXPECT_GT(std::abs(value * 100 - qRound(value * 100)), 0.001);
 }
 
 TEST_F(Colors, ADragOnThePaletteMakesTheColourOpaqueAgain) {
