@@ -12,41 +12,53 @@ ColorPreview {
 
     Carousel {
         id: screens
-        anchors { top: parent.top; left: parent.left; right: parent.right; bottom: dots.top; bottomMargin: 24 }
+        width: parent.width
+        height: parent.height - 80
         spacing: Style.gap
 
         SampleScreen {
             width: screens.width
             height: screens.height
 
-            Grid {
-                x: 90
+            Column {
+                x: 70
                 anchors.verticalCenter: parent.verticalCenter
-                columns: 3
-                spacing: 18
+                spacing: 14
 
                 Repeater {
-                    model: ["8", "+", "4", "×", "", "=", "2", "=", "12"]
+                    model: [["8", "+", "4", "=", "12"], ["3", "×", "", "=", "12"]]
 
-                    Surface {
-                        required property string modelData
+                    Row {
+                        required property var modelData
                         required property int index
+                        readonly property int row: index
 
-                        width: 150
-                        height: 150
-                        radius: 36
-                        themed: index === 0 || index === 8
-                        strength: 0.3
-                        color: themed ? Qt.alpha(Theme.mainColor, strength) : Style.surface
+                        spacing: 14
 
-                        Outline { themed: true; radius: 36; thickness: 8; visible: parent.index === 4 }
-                        Label { anchors.centerIn: parent; text: parent.modelData; size: 64; weight: Font.Bold }
+                        Repeater {
+                            model: parent.modelData
+
+                            Surface {
+                                required property string modelData
+                                required property int index
+
+                                width: 100
+                                height: 100
+                                radius: 28
+                                themed: parent.row === 0
+                                strength: 0.3
+                                color: themed ? Qt.alpha(Theme.mainColor, strength) : Style.surface
+
+                                Outline { themed: true; radius: 28; thickness: 7; visible: parent.modelData === "" }
+                                Label { anchors.centerIn: parent; text: parent.modelData; size: 48; weight: Font.Bold }
+                            }
+                        }
                     }
                 }
             }
             Column {
-                x: 660
-                width: 460
+                x: 690
+                width: 450
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 36
 
@@ -59,7 +71,7 @@ ColorPreview {
                     themed: true
                     strength: 0.2
 
-                    Label { anchors.centerIn: parent; width: parent.width - 40; text: "3 × 4 = 12"; size: 40; themed: true }
+                    Label { anchors.centerIn: parent; width: parent.width - 40; text: qsTrId("difficulty.easy"); size: 40; themed: true }
                 }
                 Surface {
                     width: parent.width
@@ -82,7 +94,8 @@ ColorPreview {
                 spacing: 16
 
                 Repeater {
-                    model: ["", "17", "11", "15", "10", "13", "3", "7", "2", "5", "10", "8", "1", "6", "4", "14", "2", "4", "8", "6"]
+                    // The circled digits of each row and column add up to its target.
+                    model: ["", "11", "11", "14", "11", "15", "3", "7", "2", "5", "14", "8", "1", "6", "4", "18", "2", "4", "8", "6"]
 
                     Surface {
                         required property string modelData
@@ -95,7 +108,7 @@ ColorPreview {
                         themed: isTarget && index > 0
                         color: index === 0 ? "transparent" : themed ? Theme.mainColor : Style.surface
 
-                        Outline { themed: true; radius: width / 2; thickness: 7; anchors.margins: 14; visible: [6, 8, 12, 18].includes(parent.index) }
+                        Outline { themed: true; radius: width / 2; thickness: 7; anchors.margins: 14; visible: [6, 7, 9, 11, 13, 17, 18, 19].includes(parent.index) }
                         Label {
                             anchors.centerIn: parent
                             text: parent.modelData
