@@ -9,6 +9,9 @@ void ColorPreview::Initialize() {
     if (!dots) return;
     dots->Initialise(contentTransform->property("count").toInt(), 0);
     contentTransform->onSelectionChanged.Subscribe(dots, &ScrollDots::ChangeIndex);
+    // The dots are new, and the next tint must find them too.
+    dataIsLoaded = false;
+    tintedElements.clear();
 }
 
 void ColorPreview::UpdateColor(const QColor& color, bool withAnimation) {

@@ -9,6 +9,7 @@ void ColorsCreatorPage::OnActivated() {
 
 void ColorsCreatorPage::Setup() {
     colorPreview->Initialize();
+    colorPreview->UpdateColor(ColorPicker::Color32(colorPicker->Color()), false);
     saveButton->AssignClickEvent([this] { Save(); });
 }
 

@@ -65,7 +65,7 @@ ColorsCreatorPage {
                             paletteRect: paletteArea
                             colorPicker: picker
 
-                            Rectangle { anchors.fill: parent; radius: width / 2; color: Style.text }
+                            Rectangle { anchors.fill: parent; radius: width / 2; color: Style.text; border { color: Style.ground; width: 3 } }
                             Rectangle { id: handleCenter; anchors { fill: parent; margins: 12 } radius: width / 2 }
                         }
                     }
