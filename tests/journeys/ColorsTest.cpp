@@ -45,6 +45,17 @@ protected:
         game.Drag(game.CenterOf(Palette()), PointOf(Palette(), across, up));
     }
 
+    /// Colours of the player's own, the i-th of them (i, 9, 9).
+    void SaveCustomColors(int count) const {
+        QStringList colors;
+        for (int i = 0; i < count; ++i)
+            colors << QString(R"({"customColor":[%1,9,9,255],"uniqueId":"%1"})").arg(i);
+        game.WriteFile(SavingData::Colors::CustomColorsFilename,
+                       QString(R"({"%1":[%2]})")
+                           .arg(SavingData::Colors::CustomColorsListKey, colors.join(','))
+                           .toUtf8());
+    }
+
     /// The swatches of the player's own colours, and the create button, that are on screen.
     QList<QQuickItem*> CustomSlots() const {
         QList<QQuickItem*> shown;
@@ -190,13 +201,7 @@ TEST_F(Colors, ThePlayersColoursComeInGroupsOfThreeEndedByTheCreateButton) {
         bool arrows;
     } cases[] = {{0, 1, false}, {3, 2, false}, {8, 3, false}, {9, 4, true}};
     for (const auto& each : cases) {
-        QStringList colors;
-        for (int i = 0; i < each.colors; ++i)
-            colors << QString(R"({"customColor":[%1,9,9,255],"uniqueId":"%1"})").arg(i);
-        game.WriteFile(SavingData::Colors::CustomColorsFilename,
-                       QString(R"({"%1":[%2]})")
-                           .arg(SavingData::Colors::CustomColorsListKey, colors.join(','))
-                           .toUtf8());
+        SaveCustomColors(each.colors);
         game.Restart();
         game.OpenFromMenu("menuColors");
 
