@@ -51,7 +51,8 @@ Item {
         ProfilePageView {}
         RankingPageView { id: rankings }
         SettingsPageView { audio: audioManager; notifications: notificationsManager }
-        ColorsPageView {}
+        ColorsPageView { id: colors }
+        ColorsCreatorPageView { colorsPage: colors }
         InstructionsPageView {}
         // Set up before the challenges, which ask it how many days are left to play.
         DailyPuzzlePageView { id: daily }

@@ -6,9 +6,12 @@ namespace {
 
 constexpr QColor Red{255, 0, 0};
 constexpr QColor Green{0, 255, 0};
+constexpr QColor HalfBlue{0, 0, 255, 128};
 
 struct Palette : ThemeColor {
-    Palette() { LoadTheme({{DefaultColor, "default"}, {Red, "red"}, {Green, "green"}}); }
+    Palette() {
+        LoadTheme({{DefaultColor, "default"}, {Red, "red"}, {Green, "green"}, {HalfBlue, "half blue"}});
+    }
     void Choose(int index) { SaveNewColor(index, ColorType::SystemColor); }
 };
 
@@ -44,6 +47,16 @@ TEST_F(Recoloring, TaggedElementsTakeTheThemeAndKeepTheirTransparency) {
     EXPECT_EQ(ColorOf("glow"), QColor(Qt::white));
     EXPECT_THAT(KeysOf("glow"), ElementsAre(Red, QColor(252, 252, 252), QColor(255, 0, 0, 0)));
     EXPECT_EQ(KeysOf("stars").first(), Red);
+}
+
+TEST_F(Recoloring, AnOpaqueColourAfterASeeThroughOneMakesElementsOpaqueAgain) {
+    Recolor(3, false);
+    EXPECT_EQ(ColorOf("text"), HalfBlue);
+    EXPECT_EQ(ColorOf("wash"), QColor(0, 0, 255, 51));
+
+    Recolor(2, false);
+    EXPECT_EQ(ColorOf("text"), Green);
+    EXPECT_EQ(ColorOf("wash"), QColor(0, 255, 0, 51));
 }
 
 TEST_F(Recoloring, ASecondChangeDuringTheFirstEndsInTheSecondColour) {

@@ -1,23 +1,20 @@
 #include "framework/player/ThemeColor.h"
 
 #include <QSet>
+#include <QUuid>
 
 #include "framework/save/Saves.h"
 #include "framework/services/AnalyticsServices.h"
 
 using namespace SavingData::Colors;
 
-namespace {
-
-QString AnalyticsText(const QColor& color) {
+QString ThemeColor::AnalyticsText(const QColor& color) {
     return QString("RGBA(%1, %2, %3, %4)")
         .arg(color.red())
         .arg(color.green())
         .arg(color.blue())
         .arg(color.alpha());
 }
-
-} // namespace
 
 QColor ThemeColor::MainColor() {
     if (!Exists()) return DefaultColor;
@@ -61,6 +58,12 @@ void ThemeColor::SaveNewColor(int index, ColorType type) {
     Saves::GuardedAgainstFileErrors([&] {
         Saves::Save(SelectionFilename, {{SelectedColorIndexKey, index}, {SelectedColorTypeKey, type}});
     });
+}
+
+void ThemeColor::AddCustomColor(const QColor& color) {
+    savedCustomColors.append({color, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    Saves::GuardedAgainstFileErrors(
+        [this] { Saves::Save(CustomColorsFilename, CustomColorsListKey, savedCustomColors); });
 }
 
 void ThemeColor::ReportSelection() const {

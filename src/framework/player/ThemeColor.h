@@ -35,6 +35,8 @@ public:
     static inline Event<> OnColorChanged;
 
     static QColor MainColor();
+    /// A colour as analytics spell it: its four bytes in decimal, "RGBA(0, 186, 255, 255)".
+    static QString AnalyticsText(const QColor& color);
 
     QList<ColorDataSo> ColorsOf(ColorType type) const;
     bool IsSelected(int index, ColorType type) const { return index == colorIndex && type == colorType; }
@@ -47,6 +49,8 @@ protected:
 
     void SaveNewColor(int index, ColorType type);
     void ReportSelection() const;
+    /// Appends a colour that the player made, under a new id, and saves the whole list. It is not selected.
+    void AddCustomColor(const QColor& color);
 
 private:
     void CorrectSelection();

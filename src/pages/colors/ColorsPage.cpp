@@ -1,7 +1,9 @@
 #include "pages/colors/ColorsPage.h"
 
+#include "framework/services/AnalyticsServices.h"
 #include "framework/utility/DelayedActions.h"
 #include "pages/colors/ColorEntry.h"
+#include "shell/navigation/NavigationManager.h"
 
 namespace {
 
@@ -15,26 +17,41 @@ const QList<ColorDataSo> SystemColors{
 
 } // namespace
 
-void ColorsPage::AwakeInit() { LoadTheme(SystemColors); }
-
-void ColorsPage::StartInit() {
-    // The scheduler's pass comes after every page's set-up.
-    DelayedActions::DelayAction([this] { ApplySavedSelection(); }, 0);
+void ColorsPage::CustomColorCreated(const QColor& color) {
+    AddCustomColor(color);
+    ScrollOf(ColorType::CustomColor)->Reload();
+    AnalyticsServices::SendEvent("ColorCreated", {{"ColorHex", AnalyticsText(color)}});
 }
 
-void ColorsPage::Setup() {
-    for (int index = 0; index < SystemColors.size(); ++index) {
-        Scene::Instantiate<ColorEntry>(swatchTemplate, swatches)->Initialise(index, ColorType::SystemColor);
-    }
+void ColorsPage::Button_CreateColor() { NavigationManager::Instance().MoveTo(PageName::ColorsCreator); }
+
+void ColorsPage::AwakeInit() {
+    LoadTheme(SystemColors);
+    colorsScrolls = Scene::FindAll<ColorsScroll>(this);
+}
+
+void ColorsPage::StartInit() {
+    colorPreview->Initialize();
+    // The scheduler's pass comes after every page's set-up.
+    DelayedActions::DelayAction([this] { ApplySavedSelection(); }, 0);
 }
 
 void ColorsPage::OnActivated() {
     PageData::OnActivated();
     ListenWhileActive(ColorEntry::OnColorSelected, this, &ColorsPage::OnColorSelected);
+    colorPreview->UpdateColor(MainColor(), false);
 }
 
 void ColorsPage::OnColorSelected(int index, ColorType type) {
+    if (IsSelected(index, type)) return;
     SaveNewColor(index, type);
+    colorPreview->UpdateColor(MainColor(), true);
     ThemeColor::OnColorChanged.Raise();
     ReportSelection();
+}
+
+ColorsScroll* ColorsPage::ScrollOf(ColorType type) const {
+    const auto found = std::ranges::find(colorsScrolls, type, &ColorsScroll::Type);
+    if (found == colorsScrolls.end()) throw std::logic_error("The page has no list of that type");
+    return *found;
 }

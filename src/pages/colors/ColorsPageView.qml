@@ -1,19 +1,14 @@
 import QtQuick
+import Pelloquin.Engine
+import Pelloquin.Framework
 import Pelloquin.Shell
 import Pelloquin.Pages
 
 ColorsPage {
-    pageName: PageName.Colors
-    swatches: grid
-    swatchTemplate: ColorEntry {
-        width: 240
-        height: 240
-        colorImage: disc
-        selectionImage: tick
+    id: page
 
-        Surface { id: disc; anchors { fill: parent; margins: 24 } radius: width / 2 }
-        Icon { id: tick; anchors.centerIn: parent; name: "check"; color: Style.textOnTheme }
-    }
+    pageName: PageName.Colors
+    colorPreview: preview
 
     PageBody {
         title: qsTrId("colors.title")
@@ -23,9 +18,14 @@ ColorsPage {
             width: Style.contentWidth
             spacing: Style.gap / 2
 
+            ColorPreviewView { id: preview; width: parent.width; height: 860 }
             SectionTitle { text: qsTrId("colors.system") }
-            Card {
-                Grid { id: grid; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 32; padding: Style.gap }
+            ColorList { objectName: "systemColors"; colorType: ColorType.SystemColor }
+            SectionTitle { text: qsTrId("colors.custom") }
+            ColorList {
+                objectName: "customColors"
+                colorType: ColorType.CustomColor
+                createColor: Call { target: page; handler: "Button_CreateColor" }
             }
         }
     }

@@ -11,20 +11,11 @@ namespace {
 using AnimationData::Colors::Duration;
 constexpr Ease RecolorEase = AnimationData::Colors::Ease;
 constexpr char ColorKeys[] = "colorKeys";
+constexpr char DesignedAlpha[] = "designedAlpha";
 
 QColor WithAlpha(QColor color, int alpha) {
     color.setAlpha(alpha);
     return color;
-}
-
-void ChangeSolidColor(QQuickItem* element, const QColor& theme, bool withAnimation) {
-    const QColor own = Graphic::ColorOf(element);
-    const QColor target = own.alphaF() < 0.99 ? WithAlpha(theme, own.alpha()) : theme;
-    if (withAnimation) {
-        Tweens::Color(element, target, Duration, RecolorEase);
-    } else {
-        Graphic::SetColor(element, target);
-    }
 }
 
 void ChangeGradientColor(QQuickItem* element, const QColor& oldTheme, const QColor& theme,
@@ -51,6 +42,21 @@ void ChangeGradientColor(QQuickItem* element, const QColor& oldTheme, const QCol
 }
 
 } // namespace
+
+void ColorEngineUtils::ChangeSolidColor(QQuickItem* element, const QColor& color, bool withAnimation) {
+    // Its own alpha is the one it was designed with, not the one that an earlier, see-through colour gave it.
+    QVariant ownAlpha = element->property(DesignedAlpha);
+    if (!ownAlpha.isValid()) {
+        ownAlpha = Graphic::ColorOf(element).alpha();
+        element->setProperty(DesignedAlpha, ownAlpha);
+    }
+    const QColor target = ownAlpha.toInt() < 0.99 * 255 ? WithAlpha(color, ownAlpha.toInt()) : color;
+    if (withAnimation) {
+        Tweens::Color(element, target, Duration, RecolorEase);
+    } else {
+        Graphic::SetColor(element, target);
+    }
+}
 
 void ColorEngineUtils::ChangeColorsInParent(QQuickItem* parentObject, QColor& currentColor,
                                             bool withAnimation) {

@@ -16,6 +16,9 @@ inline constexpr char MainColorTag[] = "MainColor";
 /// `currentColor` is the theme that the caller applied last, and holds the new one afterwards.
 void ChangeColorsInParent(QQuickItem* parentObject, QColor& currentColor, bool withAnimation);
 
+/// Gives an element of one colour another. An element that is partly see-through keeps its own alpha.
+void ChangeSolidColor(QQuickItem* element, const QColor& color, bool withAnimation);
+
 } // namespace ColorEngineUtils
 
 /// Lets QML start an element off in the theme colour. Later changes arrive by recolouring, not by binding.
