@@ -12,6 +12,10 @@ void TutorialStep::StartHint() {
 
 void TutorialStep::TakeAction() {
     canInteract = false;
+    GiveFeedback();
+}
+
+void TutorialStep::GiveFeedback() {
     GameOptions::Vibrate(1);
     AudioManager::Instance().PlaySound(SoundName::Key);
 }

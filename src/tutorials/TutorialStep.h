@@ -33,6 +33,8 @@ protected:
 
     /// Disarms the step and gives the feedback of every step's action: a tap of the phone and a key sound.
     void TakeAction();
+    /// The feedback alone, for a step whose action begins before it is done, as a drag does.
+    static void GiveFeedback();
     void SetCanInteract(bool armed) { canInteract = armed; }
     void RaiseActionCompleted() const;
 

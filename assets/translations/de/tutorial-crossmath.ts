@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="tutorialCrossMath.tapGap"><translation>Tippe auf die Lücke, um sie zu wählen.</translation></message>
+    <message id="tutorialCrossMath.tapTile"><translation>Tippe jetzt auf eine Kachel: Sie springt in die Lücke.</translation></message>
+    <message id="tutorialCrossMath.dragTile"><translation>Du kannst eine Kachel auch in eine Lücke ziehen.</translation></message>
+    <message id="tutorialCrossMath.zoom"><translation>Vergrößere ein großes Gitter mit zwei Fingern oder mit Zoom, und ziehe es, um dich umzusehen.</translation></message>
+    <message id="tutorialCrossMath.gotIt"><translation>Verstanden</translation></message>
+</context>
+</TS>

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="tutorialCrossMath.tapGap"><translation>Tap the gap to choose it.</translation></message>
+    <message id="tutorialCrossMath.tapTile"><translation>Now tap a tile: it moves into the gap.</translation></message>
+    <message id="tutorialCrossMath.dragTile"><translation>You can also drag a tile into a gap.</translation></message>
+    <message id="tutorialCrossMath.zoom"><translation>Pinch a big grid or tap Zoom to look closer, and drag it to look around.</translation></message>
+    <message id="tutorialCrossMath.gotIt"><translation>Got it</translation></message>
+</context>
+</TS>
