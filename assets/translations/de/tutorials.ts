@@ -3,7 +3,6 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="tutorial.title"><translation>Einführung</translation></message>
     <message id="tutorial.skip"><translation>Überspringen</translation></message>
     <message id="tutorial.replay"><translation>Einführung noch einmal spielen</translation></message>
 </context>

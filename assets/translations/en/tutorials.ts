@@ -3,7 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="tutorial.title"><translation>Tutorial</translation></message>
     <message id="tutorial.skip"><translation>Skip</translation></message>
     <message id="tutorial.replay"><translation>Play the tutorial again</translation></message>
 </context>

@@ -3,7 +3,6 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
-    <message id="tutorial.title"><translation>Tutorial</translation></message>
     <message id="tutorial.skip"><translation>Saltar</translation></message>
     <message id="tutorial.replay"><translation>Repetir el tutorial</translation></message>
 </context>

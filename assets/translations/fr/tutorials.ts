@@ -3,7 +3,6 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
-    <message id="tutorial.title"><translation>Tutoriel</translation></message>
     <message id="tutorial.skip"><translation>Passer</translation></message>
     <message id="tutorial.replay"><translation>Refaire le tutoriel</translation></message>
 </context>

@@ -3,7 +3,6 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
-    <message id="tutorial.title"><translation>Обучение</translation></message>
     <message id="tutorial.skip"><translation>Пропустить</translation></message>
     <message id="tutorial.replay"><translation>Пройти обучение снова</translation></message>
 </context>

@@ -14,7 +14,6 @@ TutorialsPage {
     ]
 
     PageBody {
-        title: qsTrId("tutorial.title")
         headerItems: NavigationButton {
             objectName: "tutorialSkip"
             anchors { right: parent.right; rightMargin: 56; verticalCenter: parent.verticalCenter }
