@@ -5,6 +5,7 @@
 #include "framework/player/GameOptions.h"
 #include "framework/player/PlayerProfile.h"
 #include "framework/puzzle/GameManager.h"
+#include "support/CrossMathPlayer.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -156,6 +157,37 @@ TEST_F(SavesUnderFault, ADamagedFileIsSetAsideAndCostsNothingInTheOthers) {
             ExpectSoundFolder(game, context, damaged, damage);
         }
     }
+}
+
+TEST_F(SavesUnderFault, AReadOnlyFolderStillLetsTheGameBePlayed) {
+    TestGame game;
+    game.Launch();
+    game.RestartWithoutRewardPopups();
+    game.Quit();
+    QMap<QString, QByteArray> saved;
+    // The embedded leaderboards stand for a server, and keep their own file.
+    for (const QString& file : SaveFiles(game)) {
+        if (file != "leaderboards.json") saved[file] = game.ReadFile(file);
+    }
+    game.services.store.isReadOnly = true;
+    game.Launch();
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Easy);
+    int coins = game.TextOf("coins").toInt();
+    for (int solved = 1; solved <= 3; ++solved) {
+        SolveCrossMath(game);
+        ASSERT_EQ(game.CurrentPage(), PageName::Win) << solved;
+        game.CollectWinCoins();
+        EXPECT_GT(game.TextOf("coins").toInt(), coins) << solved;
+        coins = game.TextOf("coins").toInt();
+        game.Tap("newGameButton");
+        game.Tap("pickEasy");
+    }
+    EXPECT_GT(
+        game.log.Take("the folder is read-only") + game.log.Take("You do not have the required permissions"),
+        5);
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+    for (const auto& [file, content] : saved.asKeyValueRange())
+        EXPECT_EQ(game.ReadFile(file), content) << file.toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ struct FlakySaveStore : JsonSaveStore {
 
     void Write(const QString& file, const QJsonObject& values) override {
         ++writes;
+        if (isReadOnly) throw SavePermissionError(file + ": the folder is read-only");
         if (failWrites || writes == failingWrite) throw SaveIoError("the disk is full");
         JsonSaveStore::Write(file, values);
     }
@@ -25,6 +26,7 @@ struct FlakySaveStore : JsonSaveStore {
     bool failWrites = false;
     /// Counted from 1, as `writes` counts.
     int failingWrite = 0;
+    bool isReadOnly = false;
 };
 
 /// Answers each address from a table, and 404 for the rest.
