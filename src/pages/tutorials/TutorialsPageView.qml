@@ -9,6 +9,10 @@ TutorialsPage {
     pageName: PageName.Tutorials
     // Back from play leads home, not into the tutorial again.
     canTrackBreadcrumbs: false
+    tutorialsData: [
+        TutorialData { categories: [PuzzleCategory.Sticks]; tutorialKey: "TutorialSticks"; orchestrator: Component { SticksTutorial {} } },
+        TutorialData { categories: [PuzzleCategory.InteractiveCalculation]; tutorialKey: "TutorialInteractiveCalculation"; orchestrator: Component { InteractiveCalculationTutorial {} } }
+    ]
 
     PageBody {
         title: qsTrId("tutorial.title")

@@ -1,0 +1,17 @@
+#include "gallery/Gallery.h"
+
+// The Sticks tutorial as a newcomer finds it: the hint under way, and the stick held over its place.
+TOUR(SticksTutorial) {
+    game.ForgetTutorials();
+    game.Restart();
+    game.StartLevel(PuzzleCategory::Sticks);
+    game.Wait(0.5);
+    game.Capture("tutorial-sticks-1");
+
+    game.Press(game.CenterOf("tutorialStick"));
+    game.GlideTo(game.CenterOf("tutorialPlace") - QPointF(0, 200));
+    game.Capture("tutorial-sticks-2");
+    game.Release();
+    game.Wait(0.1);
+    game.Capture("tutorial-sticks-3");
+}
