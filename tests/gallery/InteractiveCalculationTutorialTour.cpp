@@ -11,8 +11,8 @@ TOUR(InteractiveCalculationTutorial) {
     game.Wait(0.5);
     game.Capture("tutorial-interactive-2");
     game.Tap("tutorialPlus");
-    game.Tap("tutorialSeven");
-    game.Wait(0.2);
+    game.QuickTap("tutorialSeven");
+    game.Wait(0.4);
     game.Capture("tutorial-interactive-3");
     game.Wait(2);
     game.Capture("tutorial-interactive-4");
@@ -20,7 +20,7 @@ TOUR(InteractiveCalculationTutorial) {
     game.Tap("tutorialTimes");
     game.Wait(0.5);
     game.Capture("tutorial-interactive-5");
-    game.Tap("tutorialTwelve");
-    game.Wait(0.45);
+    game.QuickTap("tutorialTwelve");
+    game.Wait(0.5);
     game.Capture("tutorial-interactive-6");
 }

@@ -5,7 +5,9 @@ TOUR(SticksTutorial) {
     game.ForgetTutorials();
     game.Restart();
     game.StartLevel(PuzzleCategory::Sticks);
-    game.Wait(0.5);
+    // A stick let go where it was taken starts the hint afresh, so that the picture shows it half-way.
+    game.QuickTap("tutorialStick");
+    game.Wait(0.3 + 0.35);
     game.Capture("tutorial-sticks-1");
 
     game.Press(game.CenterOf("tutorialStick"));
