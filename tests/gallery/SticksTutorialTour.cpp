@@ -17,3 +17,33 @@ TOUR(SticksTutorial) {
     game.Wait(0.1);
     game.Capture("tutorial-sticks-3");
 }
+
+// The button behind which a category without a tutorial keeps only its how-to.
+TOUR(RemakeTutorialWithoutTutorial) {
+    game.StartLevel(PuzzleCategory::Calculation);
+    game.Tap("tutorialButton");
+    game.Capture("remake-tutorial-calculation");
+}
+
+// Both tutorials under another theme colour: what the player touches takes it.
+TOUR(TutorialsInCoral) {
+    game.OpenFromMenu("menuColors");
+    game.Tap("swatchCoral");
+    game.Tap("swatchCoral");
+    game.Tap("backArrow");
+    game.ForgetTutorials();
+    game.Restart();
+
+    game.StartLevel(PuzzleCategory::Sticks);
+    game.Press(game.CenterOf("tutorialStick"));
+    game.GlideTo(game.CenterOf("tutorialPlace") - QPointF(0, 200));
+    game.Capture("tutorial-sticks-coral");
+    game.Release();
+    game.Wait(TestGame::ReactionTime);
+
+    game.Tap("backArrow");
+    game.StartLevel(PuzzleCategory::InteractiveCalculation);
+    game.Tap("tutorialFive");
+    game.Tap("tutorialPlus");
+    game.Capture("tutorial-interactive-coral");
+}
