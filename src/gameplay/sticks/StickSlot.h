@@ -12,7 +12,7 @@ class StickSlot : public Node {
     Q_PROPERTY(bool slotHorizontal MEMBER slotHorizontal NOTIFY DirectionChanged)
     Q_PROPERTY(bool slotLocked MEMBER slotLocked)
     Q_PROPERTY(QColor unselectedColor MEMBER unselectedColor)
-    Q_PROPERTY(QQuickItem* slotImage MEMBER slotImage REQUIRED)
+    Q_PROPERTY(QQuickItem* slotImage MEMBER slotImage NOTIFY SlotImageChanged REQUIRED)
 
 public:
     /// Runs once. An occupied slot makes its stick from the template.
@@ -29,6 +29,7 @@ public:
 
 signals:
     void DirectionChanged();
+    void SlotImageChanged();
 
 private:
     bool isInitiallyOccupied = false;

@@ -10,7 +10,9 @@ TutorialsPage {
     // Back from play leads home, not into the tutorial again.
     canTrackBreadcrumbs: false
     tutorialsData: [
-        TutorialData { categories: [PuzzleCategory.CrossMath]; tutorialKey: "TutorialCrossMath"; orchestrator: Component { CrossMathTutorial {} } }
+        TutorialData { categories: [PuzzleCategory.Sticks]; tutorialKey: "TutorialSticks"; orchestrator: Component { SticksTutorial {} } },
+        TutorialData { categories: [PuzzleCategory.CrossMath]; tutorialKey: "TutorialCrossMath"; orchestrator: Component { CrossMathTutorial {} } },
+        TutorialData { categories: [PuzzleCategory.InteractiveCalculation]; tutorialKey: "TutorialInteractiveCalculation"; orchestrator: Component { InteractiveCalculationTutorial {} } }
     ]
 
     PageBody {

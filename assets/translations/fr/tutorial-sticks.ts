@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name></name>
+    <message id="tutorialSticks.moveOne"><translation>Déplacez une allumette pour rendre l'égalité juste</translation></message>
+</context>
+</TS>
