@@ -1,4 +1,5 @@
 import QtQuick
+import Pelloquin.Engine
 import Pelloquin.Shell
 import Pelloquin.Tutorials
 

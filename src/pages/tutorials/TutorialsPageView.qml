@@ -9,6 +9,9 @@ TutorialsPage {
     pageName: PageName.Tutorials
     // Back from play leads home, not into the tutorial again.
     canTrackBreadcrumbs: false
+    tutorialsData: [
+        TutorialData { categories: [PuzzleCategory.NumbersSum]; tutorialKey: "TutorialNumbersSum"; orchestrator: Component { NumbersSumTutorial {} } }
+    ]
 
     PageBody {
         title: qsTrId("tutorial.title")
