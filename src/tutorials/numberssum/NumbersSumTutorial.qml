@@ -60,6 +60,21 @@ TutorialOrchestrator {
                 NumbersSumTutorialEvent { Call { target: orchestrator; handler: "TutorialPartCompleted" } }
             ]
 
+            // Before the board, so that a hand on the board is drawn over it.
+            TutorialNumbersSelectionToggle {
+                id: toggle
+                objectName: "tutorialToolSwitch"
+                anchors { top: sumBoard.bottom; topMargin: 130; horizontalCenter: parent.horizontalCenter }
+                width: toggleFace.width + 2 * Style.padding
+                height: toggleFace.height + 2 * Style.gap
+                face: toggleFace
+                defaultStatus: NumbersSumCellDisplayStatus.Active
+                handRect: hand
+                events: [NumbersSumTutorialEvent { Call { target: manager; handler: "OnTutorialPartCompleted" } }]
+
+                ToolSwitchFace { id: toggleFace; anchors.centerIn: parent; totalDuration: 0.3 }
+            }
+
             // Grows downwards from under the instruction; the digit area grows with it from its bottom edge.
             Item {
                 id: sumBoard
@@ -186,20 +201,6 @@ TutorialOrchestrator {
                     NumbersSumTutorialFrame { id: lastRowFrame; row: 3 }
                     NumbersSumTutorialFrame { id: columnsFrame; row: -1 }
                 }
-            }
-
-            TutorialNumbersSelectionToggle {
-                id: toggle
-                objectName: "tutorialToolSwitch"
-                anchors { top: sumBoard.bottom; topMargin: 130; horizontalCenter: parent.horizontalCenter }
-                width: toggleFace.width + 2 * Style.padding
-                height: toggleFace.height + 2 * Style.gap
-                face: toggleFace
-                defaultStatus: NumbersSumCellDisplayStatus.Active
-                handRect: hand
-                events: [NumbersSumTutorialEvent { Call { target: manager; handler: "OnTutorialPartCompleted" } }]
-
-                ToolSwitchFace { id: toggleFace; anchors.centerIn: parent; totalDuration: 0.3 }
             }
 
             NumbersSumTutorialHand { id: hand }
