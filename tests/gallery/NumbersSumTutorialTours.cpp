@@ -37,4 +37,17 @@ TOUR(NumbersSumTutorial) {
     game.Release();
     game.Wait(0.3);
     game.Capture("tutorial-numberssum-7");
+
+    // Under another theme colour, played again from the play page.
+    game.WaitUntil([&] { return game.CurrentPage() == PageName::Play; });
+    game.Restart();
+    game.OpenFromMenu("menuColors");
+    game.Tap("swatchCoral");
+    game.Tap("backArrow");
+    game.StartLevel(PuzzleCategory::NumbersSum);
+    game.Tap("resumeButton");
+    game.Tap("tutorialButton");
+    game.Tap("replayTutorial");
+    FollowHand(game, 5);
+    game.Capture("tutorial-numberssum-coral");
 }
