@@ -11,12 +11,13 @@ constexpr Seconds HandFadeDelay = 0.2;
 constexpr double HiddenHandOpacity = 0.9;
 constexpr Seconds LoopLegDuration = 0.4;
 
-/// The point, in an item's own coordinates, that a vector from the item's centre with y up reaches after
-/// the item is turned counter-clockwise by `degrees` and, before that, mirrored if asked.
-QPointF Unturned(QPointF upward, double degrees, bool mirrored) {
+/// Where, in the hand's own coordinates with y down, the fingertip must lie to reach `offset` from the hand's
+/// pivot (anchored units, y up) once the hand is mirrored, if asked, and then turned counter-clockwise by
+/// `degrees`.
+QPointF Unturned(QPointF offset, double degrees, bool mirrored) {
     const double radians = -degrees * std::numbers::pi / 180;
-    QPointF local{upward.x() * std::cos(radians) - upward.y() * std::sin(radians),
-                  upward.x() * std::sin(radians) + upward.y() * std::cos(radians)};
+    QPointF local{offset.x() * std::cos(radians) - offset.y() * std::sin(radians),
+                  offset.x() * std::sin(radians) + offset.y() * std::cos(radians)};
     if (mirrored) local.setX(-local.x());
     return {local.x(), -local.y()};
 }
