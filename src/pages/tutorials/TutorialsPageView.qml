@@ -12,6 +12,7 @@ TutorialsPage {
     tutorialsData: [
         TutorialData { categories: [PuzzleCategory.Sticks]; tutorialKey: "TutorialSticks"; orchestrator: Component { SticksTutorial {} } },
         TutorialData { categories: [PuzzleCategory.CrossMath]; tutorialKey: "TutorialCrossMath"; orchestrator: Component { CrossMathTutorial {} } },
+        TutorialData { categories: [PuzzleCategory.NumbersSum]; tutorialKey: "TutorialNumbersSum"; orchestrator: Component { NumbersSumTutorial {} } },
         TutorialData { categories: [PuzzleCategory.InteractiveCalculation]; tutorialKey: "TutorialInteractiveCalculation"; orchestrator: Component { InteractiveCalculationTutorial {} } }
     ]
 

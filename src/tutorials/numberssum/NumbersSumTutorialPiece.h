@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Pointer.h"
+#include "tutorials/TutorialStep.h"
+
+/// What the player presses in the NumbersSum tutorial. While armed, it beckons with the tutorial's one hand,
+/// which it takes over from the piece before it.
+class NumbersSumTutorialPiece : public TutorialStep, public PressHandler {
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// A `NumbersSumTutorialHand`, shared by every piece of the tutorial.
+    Q_PROPERTY(Node* handRect MEMBER handRect REQUIRED)
+
+public:
+    /// Arms the piece.
+    Q_INVOKABLE virtual void OnTutorialPartCompleted() {}
+
+protected:
+    /// How the hand stands over the piece: its turn in degrees, whether it is mirrored, and the point, in
+    /// anchored units from the piece's centre, at which it presses `target`.
+    struct HandPose {
+        double angle = 0;
+        bool mirrored = false;
+        QPointF pressPoint;
+        const QQuickItem* target = nullptr;
+    };
+
+    /// Makes the hand the piece's last child, turned so that at the press point its fingertip lies on the
+    /// target's centre.
+    void TakeHand(const HandPose& pose);
+    bool HoldsHand() const { return handRect->parentItem() == this; }
+    /// Brings back a hand that has faded, after a short pause.
+    void FadeHandIn();
+    void FadeHandOut();
+    /// Moves the hand to and fro between the two points for as long as the hint runs.
+    void LoopHand(QPointF first, QPointF second);
+
+    void StopHint() override;
+
+    Node* handRect = nullptr;
+};
