@@ -1,5 +1,6 @@
 #include "tutorials/TutorialStep.h"
 
+#include "engine/Tweens.h"
 #include "framework/player/GameOptions.h"
 #include "framework/services/AudioManager.h"
 #include "shell/navigation/NavigationManager.h"
@@ -9,6 +10,18 @@ void TutorialStep::StartHint() {
     StopHint();
     PlayHint();
 }
+
+void TutorialStep::Beckon(Node* hand, QPointF rest, QPointF press) {
+    constexpr Seconds Stroke = 0.4;
+    Tweens::Timeline(hand)
+        .Append(Tweens::Move(hand, rest, Stroke, Ease::Linear))
+        .Append(Tweens::Move(hand, press, Stroke, Ease::Linear))
+        .Append(Tweens::Move(hand, rest, Stroke, Ease::Linear))
+        .SetLoops(Tween::Endless)
+        .SetId(this);
+}
+
+void TutorialStep::StopBeckoning() const { Tweens::KillById(this); }
 
 void TutorialStep::TakeAction() {
     canInteract = false;

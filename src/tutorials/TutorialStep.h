@@ -31,6 +31,11 @@ protected:
     virtual void PlayHint() {}
     virtual void StopHint() {}
 
+    /// The pointing hand's hint: from where it rests to where it presses and back, 0.4 s each way, for ever.
+    /// `StopBeckoning` ends it.
+    void Beckon(Node* hand, QPointF rest, QPointF press);
+    void StopBeckoning() const;
+
     /// Disarms the step and gives the feedback of every step's action: a tap of the phone and a key sound.
     void TakeAction();
     /// The feedback alone, for a step whose action begins before it is done, as a drag does.

@@ -16,7 +16,6 @@ constexpr Seconds TextFade = 0.2;
 /// How long the hand takes to reach the next thing to do.
 constexpr Seconds HandApproach = 0.2;
 /// One way of the hand's to and fro over what it points at.
-constexpr Seconds HandStroke = 0.4;
 constexpr Seconds TileFlight = 0.3;
 constexpr float FillAlpha = 0.25F;
 
@@ -59,28 +58,14 @@ void FillLine(const QList<QQuickItem*>& fills) {
     }
 }
 
-/// Moves the hand to and fro between two places, for as long as the step that owns the loop wants.
-void LoopHand(const void* owner, Node* hand, QPointF rest, QPointF press) {
-    Tweens::Timeline(hand, Linear)
-        .Append(Tweens::Move(hand, rest, HandStroke, Linear))
-        .Append(Tweens::Move(hand, press, HandStroke, Linear))
-        .Append(Tweens::Move(hand, rest, HandStroke, Linear))
-        .SetLoops(Tween::Endless)
-        .SetId(owner);
-}
-
 } // namespace
-
-void TutorialCrossMathContainer::UpdatePreviewColor(bool isOverlapping) {
-    Graphic::SetColor(mainImage, isOverlapping ? ThemeColor::MainColor() : defaultColor);
-}
 
 void TutorialCrossMathPartOne::PlayHint() {
     hand->MoveUnder(parentItem());
-    LoopHand(this, hand, CellHandRest, CellHandPress);
+    Beckon(hand, CellHandRest, CellHandPress);
 }
 
-void TutorialCrossMathPartOne::StopHint() { Tweens::KillById(this); }
+void TutorialCrossMathPartOne::StopHint() { StopBeckoning(); }
 
 void TutorialCrossMathPartOne::OnPointerDown(const Pointer&) {
     if (!CanInteract()) return;
@@ -102,9 +87,9 @@ void TutorialCrossMathPartTwo::OnPreviousPartCompleted() {
     });
 }
 
-void TutorialCrossMathPartTwo::PlayHint() { LoopHand(this, hand, TileHandRest, TileHandPress); }
+void TutorialCrossMathPartTwo::PlayHint() { Beckon(hand, TileHandRest, TileHandPress); }
 
-void TutorialCrossMathPartTwo::StopHint() { Tweens::KillById(this); }
+void TutorialCrossMathPartTwo::StopHint() { StopBeckoning(); }
 
 void TutorialCrossMathPartTwo::OnPointerDown(const Pointer&) {
     if (!CanInteract()) return;

@@ -4,23 +4,13 @@
 #include <QQmlListProperty>
 
 #include "engine/Pointer.h"
+#include "tutorials/TutorialDropPlace.h"
 #include "tutorials/TutorialStep.h"
 
 /// A blank of the CrossMath tutorial's mock board that takes a dragged number.
-class TutorialCrossMathContainer : public Node {
+class TutorialCrossMathContainer : public TutorialDropPlace {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* mainImage MEMBER mainImage REQUIRED)
-    Q_PROPERTY(QColor defaultColor MEMBER defaultColor REQUIRED)
-
-public:
-    const QQuickItem* Rect() const { return this; }
-    /// Lights the blank up in the theme colour while a number hovers over it.
-    void UpdatePreviewColor(bool isOverlapping);
-
-private:
-    QQuickItem* mainImage = nullptr;
-    QColor defaultColor;
 };
 
 /// The first step: tap a blank of the board to choose it.

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Seconds HintLeg = 0.4;
 constexpr Seconds Approach = 0.2;
 
 } // namespace
@@ -20,16 +19,9 @@ void TutorialBoardPiece::OnPreviousPartCompleted() {
     });
 }
 
-void TutorialBoardPiece::PlayHint() {
-    const auto leg = [this](QPointF to) -> Tween& { return Tweens::Move(hand, to, HintLeg, Ease::Linear); };
-    Tweens::Timeline(this)
-        .Append(leg(stepLook.hint.end))
-        .Append(leg(stepLook.hint.start))
-        .Append(leg(stepLook.hint.end))
-        .SetLoops(Tween::Endless);
-}
+void TutorialBoardPiece::PlayHint() { Beckon(hand, stepLook.hint.end, stepLook.hint.start); }
 
-void TutorialBoardPiece::StopHint() { Tweens::Kill(this); }
+void TutorialBoardPiece::StopHint() { StopBeckoning(); }
 
 void TutorialBoardPiece::OnPointerClick(const Pointer&) {
     if (!CanInteract()) return;

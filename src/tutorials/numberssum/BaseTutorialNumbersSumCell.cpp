@@ -38,7 +38,7 @@ void BaseTutorialNumbersSumCell::PlayHint() {
         handRect->SetAnchoredPosition(HandRestPoint);
         FadeHandIn();
     }
-    LoopHand(HandRestPoint, HandPressPoint);
+    Beckon(handRect, HandRestPoint, HandPressPoint);
 }
 
 NumbersSumTutorialPiece::HandPose BaseTutorialNumbersSumCell::Pose() const {

@@ -9,7 +9,6 @@ namespace {
 constexpr Seconds HandFadeDuration = 0.2;
 constexpr Seconds HandFadeDelay = 0.2;
 constexpr double HiddenHandOpacity = 0.9;
-constexpr Seconds LoopLegDuration = 0.4;
 
 /// Where, in the hand's own coordinates with y down, the fingertip must lie to reach `offset` from the hand's
 /// pivot (anchored units, y up) once the hand is mirrored, if asked, and then turned counter-clockwise by
@@ -48,13 +47,4 @@ void NumbersSumTutorialPiece::FadeHandIn() {
 
 void NumbersSumTutorialPiece::FadeHandOut() { Tweens::Fade(handRect, 0, HandFadeDuration, Ease::InOutCubic); }
 
-void NumbersSumTutorialPiece::LoopHand(QPointF first, QPointF second) {
-    Tweens::Timeline(handRect)
-        .Append(Tweens::Move(handRect, first, LoopLegDuration, Ease::Linear))
-        .Append(Tweens::Move(handRect, second, LoopLegDuration, Ease::Linear))
-        .Append(Tweens::Move(handRect, first, LoopLegDuration, Ease::Linear))
-        .SetId(this)
-        .SetLoops(Tween::Endless);
-}
-
-void NumbersSumTutorialPiece::StopHint() { Tweens::KillById(this); }
+void NumbersSumTutorialPiece::StopHint() { StopBeckoning(); }

@@ -32,8 +32,6 @@ protected:
     /// Brings back a hand that has faded, after a short pause.
     void FadeHandIn();
     void FadeHandOut();
-    /// Moves the hand to and fro between the two points for as long as the hint runs.
-    void LoopHand(QPointF first, QPointF second);
 
     void StopHint() override;
 

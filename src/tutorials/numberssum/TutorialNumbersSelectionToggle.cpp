@@ -53,5 +53,5 @@ void TutorialNumbersSelectionToggle::PlayHint() {
     FadeHandIn();
     handRect->SetAnchoredPosition(press);
     Scene::SetActive(handRect, true);
-    LoopHand(press, rest);
+    Beckon(handRect, press, rest);
 }

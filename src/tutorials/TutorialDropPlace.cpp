@@ -1,8 +1,8 @@
-#include "tutorials/sticks/TutorialSticksContainer.h"
+#include "tutorials/TutorialDropPlace.h"
 
 #include "engine/Graphic.h"
 #include "framework/player/ThemeColor.h"
 
-void TutorialSticksContainer::UpdatePreviewColor(bool isOverlapping) {
+void TutorialDropPlace::UpdatePreviewColor(bool isOverlapping) {
     Graphic::SetColor(mainImage, isOverlapping ? ThemeColor::MainColor() : defaultColor);
 }
