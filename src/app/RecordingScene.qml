@@ -17,9 +17,9 @@ RecordingSceneManager {
         Sound { soundName: SoundName.WinPage; clip: "qrc:/sounds/win.wav" }
     }
 
-    RecordingCanvas { id: portrait; framing: RecordingType.Portrait }
-    RecordingCanvas { id: square; framing: RecordingType.Square }
-    RecordingCanvas { id: landscape; framing: RecordingType.Landscape }
+    RecordingCanvas { id: portrait; objectName: "portraitCanvas"; framing: RecordingType.Portrait }
+    RecordingCanvas { id: square; objectName: "squareCanvas"; framing: RecordingType.Square }
+    RecordingCanvas { id: landscape; objectName: "landscapeCanvas"; framing: RecordingType.Landscape }
 
     Image { id: cursor; objectName: "cursor"; source: "qrc:/art/cursor.svg"; sourceSize: Qt.size(48, 72) }
 }

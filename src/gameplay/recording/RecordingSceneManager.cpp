@@ -36,8 +36,12 @@ void RecordingSceneManager::OnCreated() {
     if (!IsInstance()) return;
     FrameLoop::Current().SetTargetFrameRate(fps);
     recordingType = TypeFor(Stage::Current().ScreenSize());
-    for (qsizetype index = 0; index < playCanvases.size(); ++index)
-        Scene::SetActive(playCanvases[index], index == qToUnderlying(recordingType));
+    // The chosen canvas first, so that its page is the one that the others find when they are created.
+    QQuickItem* canvas = playCanvases.value(qToUnderlying(recordingType));
+    if (canvas) Scene::SetActive(canvas, true);
+    for (QQuickItem* other : playCanvases) {
+        if (other != canvas) Scene::SetActive(other, false);
+    }
     ShowCursor();
 }
 
