@@ -25,33 +25,34 @@ Item {
         id: playView
         anchors.fill: parent
 
-        // Where each part stands in this framing.
+        // Where each part stands in this framing. Square sets the tools beside the pocket to give the board
+        // more height; landscape sets the score, the board and the pocket side by side.
         Item {
             id: headerArea
             x: canvas.wide ? canvas.width / 2 - 2550 : 0
-            y: canvas.wide ? 0 : 140
+            y: canvas.wide ? 0 : canvas.square ? 100 : 140
             width: canvas.wide ? 1300 : canvas.width
             height: canvas.wide ? canvas.height : 460
         }
         Item {
             id: boardArea
             x: canvas.width / 2 - width / 2 + (canvas.wide ? -150 : 0)
-            y: canvas.wide ? 240 : headerArea.y + headerArea.height + 60
-            width: canvas.wide ? 2300 : canvas.square ? 2000 : Style.boardWidth + 200
-            height: canvas.wide ? canvas.height - 480 : canvas.height - y - 930
+            y: canvas.wide ? canvas.height / 2 - height / 2 : headerArea.y + headerArea.height + 60
+            width: canvas.wide ? 2400 : canvas.square ? height : Style.boardWidth + 200
+            height: canvas.wide ? 2400 : canvas.height - y - (canvas.square ? 680 : 930)
         }
         Item {
             id: pocketArea
-            x: canvas.wide ? boardArea.x + boardArea.width + 200 : canvas.width / 2 - width / 2
-            y: canvas.wide ? canvas.height / 2 - height - 60 : canvas.height - 860
+            x: canvas.wide ? boardArea.x + boardArea.width + 200 : canvas.width / 2 - width / 2 - (canvas.square ? 340 : 0)
+            y: canvas.wide ? canvas.height / 2 - height - 60 : canvas.height - (canvas.square ? 600 : 860)
             width: Style.boardWidth
             height: 424
         }
         Item {
             id: toolsArea
-            x: pocketArea.x
-            y: canvas.wide ? canvas.height / 2 + 60 : canvas.height - 390
-            width: pocketArea.width
+            x: canvas.square ? pocketArea.x + pocketArea.width + 120 : pocketArea.x
+            y: canvas.wide ? canvas.height / 2 + 60 : canvas.square ? pocketArea.y + 52 : canvas.height - 390
+            width: canvas.square ? 560 : pocketArea.width
             height: 320
         }
 
@@ -126,13 +127,13 @@ Item {
                     x: canvas.wide ? boardArea.x - 300 : 0
                     y: boardArea.y
                     width: canvas.wide ? boardArea.width + 1900 : canvas.width
-                    height: canvas.wide ? boardArea.height : pocketArea.y + pocketArea.height - y
+                    height: canvas.wide ? boardArea.height : (canvas.square ? toolsArea.y : pocketArea.y + pocketArea.height) - y
                     // A dragged match passes over the tools, not under them.
                     z: 1
                 }
                 Tool {
                     objectName: "resetButton"
-                    x: toolsArea.x + toolsArea.width / 2 - width / 2
+                    x: canvas.square ? canvas.width / 2 - width / 2 : toolsArea.x + toolsArea.width / 2 - width / 2
                     y: toolsArea.y
                     icon: "replay"
                     text: qsTrId("sticks.reset")
@@ -143,8 +144,10 @@ Item {
 
         Grid {
             anchors.centerIn: headerArea
+            // Square and landscape screens give the canvas more units to the pixel.
+            scale: canvas.framing === RecordingType.Portrait ? 1 : 1.3
             columns: canvas.wide ? 1 : 2
-            columnSpacing: canvas.square ? 900 : 260
+            columnSpacing: canvas.square ? 1100 : 260
             rowSpacing: 220
             horizontalItemAlignment: Grid.AlignHCenter
 
