@@ -4,8 +4,8 @@ import Pelloquin.Framework
 import Pelloquin.Shell
 import Pelloquin.Gameplay
 
-// One framing of a clip: the score and the count-down beside the board, the fail overlay and the end card in
-// front. Portrait and square stack them; landscape sets them side by side.
+// One framing of a clip: the score and the count-down beside the board, and the end card in front. Portrait
+// and square stack them; landscape sets them side by side.
 Item {
     id: canvas
 
@@ -54,6 +54,13 @@ Item {
             y: canvas.wide ? canvas.height / 2 + 60 : canvas.square ? pocketArea.y + 52 : canvas.height - 390
             width: canvas.square ? 560 : pocketArea.width
             height: 320
+        }
+        Item {
+            id: sticksArea
+            x: canvas.wide ? boardArea.x - 200 : 0
+            y: boardArea.y
+            width: canvas.wide ? boardArea.width + 400 : canvas.width
+            height: canvas.wide ? boardArea.height : (canvas.square ? toolsArea.y : pocketArea.y + pocketArea.height) - y
         }
 
         RecordingPlayPage {
@@ -124,10 +131,14 @@ Item {
 
                 SticksBoard {
                     id: sticksBoard
-                    x: canvas.wide ? boardArea.x - 300 : 0
-                    y: boardArea.y
-                    width: canvas.wide ? boardArea.width + 1900 : canvas.width
-                    height: canvas.wide ? boardArea.height : (canvas.square ? toolsArea.y : pocketArea.y + pocketArea.height) - y
+                    // Matches keep their size in units, which square and landscape screens make small.
+                    readonly property real zoom: canvas.framing === RecordingType.Portrait ? 1 : 1.5
+
+                    x: sticksArea.x + sticksArea.width / 2 - width / 2
+                    y: sticksArea.y + sticksArea.height / 2 - height / 2
+                    width: sticksArea.width / zoom
+                    height: sticksArea.height / zoom
+                    scale: zoom
                     // A dragged match passes over the tools, not under them.
                     z: 1
                 }
@@ -142,6 +153,8 @@ Item {
             }
         }
 
+        // Under the score, which it is there to show falling.
+        RecordingFailOverlay { id: failOverlay }
         Grid {
             anchors.centerIn: headerArea
             // Square and landscape screens give the canvas more units to the pixel.
@@ -171,6 +184,5 @@ Item {
         }
     }
 
-    RecordingFailOverlay { id: failOverlay }
     RecordingEndCard { id: endCard }
 }
