@@ -46,9 +46,9 @@ TestGame::TestGame(QSize screenSize) : screenSize(screenSize) {
 
 TestGame::~TestGame() { Kill(); }
 
-void TestGame::Boot() {
+void TestGame::Boot(const QString& scene) {
     Open();
-    game->Launch();
+    game->Launch(Game::SceneAddress(scene));
     StepFrame();
 }
 

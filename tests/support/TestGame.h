@@ -25,8 +25,8 @@ public:
 
     // Starting and ending
 
-    /// Starts the game and leaves it at the first frame of the loading scene.
-    void Boot();
+    /// Starts the game and leaves it at the first frame of a scene: the loading scene unless told otherwise.
+    void Boot(const QString& scene = "LoadingScene");
     /// Starts the game and goes through the welcome page to Home.
     void Launch();
     /// Runs a scene made of the given QML children, in place of the game's own.

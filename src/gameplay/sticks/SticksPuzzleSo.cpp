@@ -1,5 +1,11 @@
 #include "gameplay/sticks/SticksPuzzleSo.h"
 
+namespace {
+
+const bool registered = PuzzleKinds::Add<SticksPuzzleSo>("SticksPuzzleSo");
+
+} // namespace
+
 std::shared_ptr<SticksPuzzleSo> SticksPuzzleSo::CreateInstance(PuzzleDifficulty difficulty, QString id,
                                                                int maxMoves, QString sticksEquation,
                                                                QStringList solutionExplained,
