@@ -12,6 +12,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
+option(PELLOQUIN_SANITIZE "Builds with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(PELLOQUIN_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${sanitizers})
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let ccache handle the precompiled header, and without reading it again for every file.

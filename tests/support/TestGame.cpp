@@ -22,15 +22,6 @@ QPointingDevice* TouchScreen() {
     return device;
 }
 
-bool IsOnScreen(const QQuickItem* item) {
-    if (!item->isVisible()) return false;
-    const QPointF center = TestGame::CenterOf(item);
-    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
-        if (above->clip() && !Scene::WorldRect(above).contains(center)) return false;
-    }
-    return true;
-}
-
 // The completed flags of the tutorials' templates.
 const QStringList TutorialKeys{"TutorialSticks", "TutorialCrossMath", "TutorialNumbersSum",
                                "TutorialInteractiveCalculation"};
@@ -45,6 +36,15 @@ TestGame::TestGame(QSize screenSize) : screenSize(screenSize) {
 }
 
 TestGame::~TestGame() { Kill(); }
+
+bool TestGame::IsOnScreen(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    const QPointF center = TestGame::CenterOf(item);
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !Scene::WorldRect(above).contains(center)) return false;
+    }
+    return true;
+}
 
 void TestGame::Boot(const QString& scene) {
     Open();

@@ -75,6 +75,8 @@ public:
 
     // What the player sees
 
+    /// Whether a player could see the middle of the item.
+    static bool IsOnScreen(const QQuickItem* item);
     /// The items of that name that are on screen, in scene order.
     QList<QQuickItem*> FindAll(const QString& name) const;
     /// The frontmost item of that name that is on screen.

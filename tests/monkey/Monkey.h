@@ -1,0 +1,54 @@
+#pragma once
+
+#include <random>
+
+#include "support/TestGame.h"
+
+/// Plays the real game at random, as a careless player would, and says what went wrong.
+///
+/// Its events are aimed: most of them tap or drag what is on screen, so that it gets into every page and
+/// mode. It also puts down second fingers, cancels touches, pauses, restarts, moves the clock and makes
+/// services fail for a while. After each event it checks the game.
+class Monkey {
+public:
+    explicit Monkey(unsigned seed);
+
+    /// Runs that many events, or stops at the first fault. Answers whether the game held.
+    bool Run(int events);
+
+    /// What the run got into: pages, popups and modes, with how often.
+    QString Reached() const;
+    const QString& Fault() const { return fault; }
+
+private:
+    void Launch();
+    void Act();
+    void PlayACategory();
+    void TapSomething();
+    void TapAnywhere();
+    void DragSomething();
+    void PinchWithTwoFingers();
+    void CancelATouch();
+    void TypeSomething();
+    void PauseAndResume();
+    void RestartTheGame(bool crash);
+    void JumpTheClock();
+    void FailServicesForAWhile();
+    void WaitABit();
+
+    /// Fails on the first fault that the game shows.
+    bool Check();
+    void Note();
+
+    QPointF RandomPoint();
+    double Uniform(double from, double to);
+    int Below(int count);
+
+    std::mt19937 random;
+    std::optional<TestGame> game;
+    QString fault;
+    QString lastEvent;
+    Seconds lockedSince = -1;
+    int servicesFailFor = 0;
+    QMap<QString, int> reached;
+};
