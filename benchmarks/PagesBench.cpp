@@ -1,0 +1,40 @@
+#include "Measure.h"
+#include "shell/navigation/NavigationManager.h"
+#include "support/TestGame.h"
+
+namespace {
+
+/// The game's own work of opening a page: its activation and its first frame, drawing left out. Each time
+/// from Home, with the selection that leads there: a CrossMath puzzle, whose tutorial and board are the
+/// largest.
+void OpenPage(benchmark::State& state, PageName page) {
+    TestGame game;
+    game.Launch();
+    GameManager::Instance().UpdateSelection(GamePlayType::Endless, PuzzleCategory::CrossMath,
+                                            PuzzleDifficulty::Expert);
+    NavigationManager& navigation = NavigationManager::Instance();
+    const auto backHome = [&] {
+        if (game.CurrentPage() != PageName::Home) navigation.MoveTo(PageName::Home);
+        game.WaitUntil([&] { return !navigation.IsAnimating(); });
+    };
+    Measure(
+        state,
+        [&] {
+            navigation.MoveTo(page);
+            game.StepFrame();
+        },
+        backHome);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (PageName page : AllValuesOf<PageName>()) {
+        if (page == PageName::Welcome || page == PageName::Home) continue;
+        benchmark::RegisterBenchmark(("OpenPage/" + NameOf(page)).toStdString().c_str(),
+                                     [page](benchmark::State& state) { OpenPage(state, page); })
+            ->UseManualTime()
+            ->Iterations(30);
+    }
+    return true;
+}();
+
+} // namespace
