@@ -151,9 +151,8 @@ TEST_F(Colors, ASliderFieldShowsAWholeNumberNoLargerThanItsMaximum) {
     const struct {
         QString field, typed, shown;
     } cases[] = {
-        {"redField", "300", "255"},
-        {"redField", "99999999999", "255"},
-        {"greenField", "-5", "5"},
+        {"redField", "300", "255"},   {"redField", "99999999999", "255"},
+        {"greenField", "\u0663", ""}, {"greenField", "-5", "5"},
         {"blueField", "", ""},
     };
     for (const auto& each : cases) {

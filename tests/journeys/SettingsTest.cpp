@@ -127,4 +127,25 @@ TEST_F(Settings, AChosenLanguageAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForThe
     EXPECT_EQ(game.TextOf("playButton"), "Spielen");
 }
 
+using Privacy = GameTest;
+
+TEST_F(Privacy, TheConsentFormIsOfferedAgainFromTheSettingsOnlyWhereItIsRequired) {
+    game.Launch();
+    game.OpenFromMenu("menuSettings");
+    EXPECT_FALSE(game.IsShown("privacyButton"));
+
+    game.Kill();
+    game.services.consentModule.geography = DebugGeography::ConsentRequired;
+    game.Boot();
+    game.WaitUntil([this] { return game.IsShown("giveConsent"); });
+    game.Tap("giveConsent");
+    game.WaitUntil([this] { return game.IsShown("welcomeButton"); });
+    game.Wait(TestGame::ReactionTime);
+    game.Tap("welcomeButton");
+    game.OpenFromMenu("menuSettings");
+    ASSERT_TRUE(game.IsShown("privacyButton"));
+    game.Tap("privacyButton");
+    game.WaitUntil([this] { return game.IsShown("giveConsent"); });
+}
+
 } // namespace

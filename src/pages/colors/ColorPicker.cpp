@@ -47,7 +47,9 @@ void ColorSlider::OnFieldChanged() {
     Guard::Run([this] {
         if (colorPicker->Locked()) return;
         QString digits = inputField->property("text").toString();
-        digits.removeIf([](QChar character) { return !character.isDigit(); });
+        // Only the digits that a number is read from: other scripts' digits would not be read, and would
+        // pass for a number too long to read.
+        digits.removeIf([](QChar character) { return character < '0' || character > '9'; });
         if (digits.isEmpty()) return colorPicker->RunLocked([&] { Graphic::SetText(inputField, digits); });
 
         // Digits alone fail to be read only when the number is too long for an integer.
