@@ -31,6 +31,20 @@ TEST_F(Links, ASocialPageOpensAtEveryTapButPaysOnlyTheFirst) {
     EXPECT_EQ(game.services.apps.opened.size(), 2);
 }
 
+TEST_F(Links, TheOtherGamesCardOpensItsStorePageAndSelectsNothingToPlay) {
+    game.StartEndless(PuzzleCategory::NumbersSum, PuzzleDifficulty::Hard);
+    EXPECT_THAT(Reported("HomeSelection"),
+                ElementsAre(QVariantMap{{"HomeSelectionData", "NumbersSum_Endless_Hard"}}));
+    game.Tap("backArrow");
+
+    while (game.TextOf("playButton") == "Play") game.Tap("nextCard");
+    game.Tap("playButton");
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    ASSERT_EQ(game.services.apps.opened.size(), 1);
+    EXPECT_EQ(Reported("HomeSelection").size(), 1);
+    EXPECT_EQ(Reported("SecondaryGame").size(), 1);
+}
+
 TEST_F(Links, AnIssueReportFromAPuzzleCarriesTheScreenAndThePuzzle) {
     game.services.apps.hasMailComposer = true;
     game.StartLevel(PuzzleCategory::Sticks);
