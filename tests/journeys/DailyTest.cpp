@@ -93,6 +93,14 @@ TEST_F(Daily, TheChosenDayIsWrittenAsEachLanguageWritesADate) {
     ShowDailyMonth(game, 11);
     game.Tap("day-11-2");
     EXPECT_EQ(game.TextOf("dailyDate"), "Головоломка за 2 ноября");
+
+    // A solved day is named the same way.
+    SaveCompletedDays(2026, 11, {3});
+    RestartOn(QDate(2026, 12, 1));
+    game.Tap("dailyTile");
+    ShowDailyMonth(game, 11);
+    game.Tap("day-11-3");
+    EXPECT_EQ(game.TextOf("completedText"), "Вы решили головоломку за 3 ноября");
 }
 
 TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {

@@ -6,7 +6,7 @@
     <message id="tutorialCrossMath.tapGap"><translation>Tippe auf die Lücke, um sie zu wählen.</translation></message>
     <message id="tutorialCrossMath.tapTile"><translation>Tippe jetzt auf eine Kachel: Sie springt in die Lücke.</translation></message>
     <message id="tutorialCrossMath.dragTile"><translation>Du kannst eine Kachel auch in eine Lücke ziehen.</translation></message>
-    <message id="tutorialCrossMath.zoom"><translation>Vergrößere ein großes Gitter mit zwei Fingern oder mit Zoom, und ziehe es, um dich umzusehen.</translation></message>
+    <message id="tutorialCrossMath.zoom"><translation>Vergrößere ein großes Gitter mit zwei Fingern oder tippe auf Zoom. Ziehe es dann, um dich umzusehen.</translation></message>
     <message id="tutorialCrossMath.gotIt"><translation>Verstanden</translation></message>
 </context>
 </TS>

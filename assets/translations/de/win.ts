@@ -18,7 +18,7 @@
     <message id="win.claimChallenges"><translation>Belohnungen</translation></message>
     <message id="win.allLevels.1"><translation>Alle Level gelöst!</translation></message>
     <message id="win.allLevels.2"><translation>Kategorie geschafft!</translation></message>
-    <message id="win.allLevelsText"><translation>Du hast alle Level dieser Kategorie gelöst. Für mehr probier die Endlos-Rätsel oder das Tagesrätsel.</translation></message>
+    <message id="win.allLevelsText"><translation>Du hast alle Level dieser Kategorie gelöst. Probier als Nächstes die Endlos-Rätsel oder das Tagesrätsel.</translation></message>
     <message id="win.chooseDifficulty"><translation>Wähle eine Schwierigkeit</translation></message>
 </context>
 </TS>

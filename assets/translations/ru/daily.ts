@@ -8,7 +8,7 @@
     <message id="daily.play"><translation>Играть</translation></message>
     <message id="daily.puzzleOf"><translation>Головоломка за %1 %2</translation></message>
     <message id="daily.firstDay"><translation>1</translation></message>
-    <message id="daily.solved"><translation>Решено: %2, день %1</translation></message>
+    <message id="daily.solved"><translation>Вы решили головоломку за %1 %2</translation></message>
     <message id="daily.allSolved"><translation>Все головоломки на сегодня решены. Возвращайтесь завтра за новой!</translation></message>
     <message id="daily.sunday"><translation>Вс</translation></message>
     <message id="daily.monday"><translation>Пн</translation></message>

@@ -11,7 +11,7 @@
     <message id="instructions.numbersSum"><translation>Оставьте одни цифры и сотрите остальные, чтобы сумма каждой строки и каждого столбца совпала с целью.</translation></message>
     <message id="instructions.interactiveCalculation"><translation>Коснитесь числа, знака и второго числа, чтобы их объединить. Продолжайте, пока не получите нужное число.</translation></message>
     <message id="instructions.numericalTitle"><translation>Найдите число</translation></message>
-    <message id="instructions.numerical"><translation>Каждая картинка подчиняется скрытому правилу. Разгадайте его и введите число, которое должно стоять на месте вопросительного знака.</translation></message>
+    <message id="instructions.numerical"><translation>Каждая картинка подчиняется скрытому правилу. Разгадайте его и введите число вместо вопросительного знака.</translation></message>
     <message id="instructions.hintsTitle"><translation>Подсказки</translation></message>
     <message id="instructions.hints"><translation>Подсказка ставит на место одну деталь или раскрывает правило. Иногда можно открыть всё решение. Купленное остаётся у вас.</translation></message>
     <message id="instructions.skipsTitle"><translation>Пропуск</translation></message>

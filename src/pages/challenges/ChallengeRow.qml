@@ -82,7 +82,7 @@ ChallengeEntry {
             anchors.fill: parent
 
             Surface { anchors.fill: parent; radius: height / 2; themed: true }
-            Label { anchors.fill: parent; text: qsTrId("challenges.claim"); size: 50; weight: Font.Bold; color: Style.textOnTheme }
+            Label { anchors { fill: parent; leftMargin: 24; rightMargin: 24 } text: qsTrId("challenges.claim"); size: 50; weight: Font.Bold; color: Style.textOnTheme }
         }
     }
     Icon {

@@ -11,6 +11,9 @@ DailyPuzzlePage {
         qsTrId("month.april"), qsTrId("month.may"), qsTrId("month.june"), qsTrId("month.july"),
         qsTrId("month.august"), qsTrId("month.september"), qsTrId("month.october"), qsTrId("month.november"),
         qsTrId("month.december")]
+    // The day and the month as the language writes them in a date, which in Russian is not the month's name alone.
+    readonly property var dateParts: [page.day === 1 ? qsTrId("daily.firstDay") : page.day,
+        Qt.locale().monthName(page.month - 1, Locale.LongFormat)]
 
     pageName: PageName.DailyPuzzle
     availableDifficulties: [PuzzleDifficulty.Easy, PuzzleDifficulty.Medium, PuzzleDifficulty.Hard]
@@ -99,8 +102,7 @@ DailyPuzzlePage {
                 Label {
                     objectName: "dailyDate"
                     width: parent.width
-                    // The month as the language says it after a day, which in Russian is not its name alone.
-                    text: qsTrId("daily.puzzleOf").arg(page.day === 1 ? qsTrId("daily.firstDay") : page.day).arg(Qt.locale().monthName(page.month - 1, Locale.LongFormat))
+                    text: qsTrId("daily.puzzleOf").arg(page.dateParts[0]).arg(page.dateParts[1])
                     color: Style.mutedText
                 }
                 PrimaryButton { id: play; objectName: "playDaily"; text: qsTrId("daily.play"); clickEvent: Call { target: page; handler: "Button_Play" } }
@@ -115,7 +117,7 @@ DailyPuzzlePage {
                 Label {
                     objectName: "completedText"
                     width: parent.width
-                    text: page.hasSelection ? qsTrId("daily.solved").arg(page.day).arg(page.monthNames[page.month - 1])
+                    text: page.hasSelection ? qsTrId("daily.solved").arg(page.dateParts[0]).arg(page.dateParts[1])
                                             : qsTrId("daily.allSolved")
                     wrapMode: Text.WordWrap
                 }

@@ -26,6 +26,8 @@ PuzzleTutorialPopup {
                 [PuzzleCategory.InteractiveCalculation]: qsTrId("instructions.interactiveCalculation")
             })[howTo.category] ?? qsTrId("instructions.numerical")
 
+            // The samples are drawn for a card, and their plain tiles vanish on the popup's own grey.
+            Surface { anchors { fill: parent; bottomMargin: 24 } radius: Style.cardRadius; color: Style.card }
             CategoryPicture { anchors.centerIn: parent; scale: 0.8; category: howTo.category }
         }
         HowToPage {

@@ -15,7 +15,9 @@ Node {
     height: 1100
     visible: false
 
-    Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75 }
+    // A card's colour, as on the home page: the samples' plain tiles are drawn in the grey of a surface.
+    Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75; color: Style.card }
+    Outline { radius: Style.cardRadius * 0.75; color: Style.raised; thickness: Style.hairline }
     CategoryPicture { id: sample; category: panel.category; anchors { centerIn: parent; verticalCenterOffset: -90 } scale: 0.85 }
     Label {
         id: name

@@ -7,13 +7,15 @@ Item {
 
     property alias text: label.text
     property bool filled: true
+    // Exactly half the height leaves a hairline seam across both rounded ends once drawn.
+    readonly property real endRadius: height / 2 - 1
 
     anchors.fill: parent
     implicitWidth: Style.contentWidth
     implicitHeight: Style.buttonHeight
 
-    Surface { anchors.fill: parent; radius: height / 2; themed: true; visible: face.filled }
-    Outline { radius: height / 2; color: Style.greyedOut; thickness: 6; visible: !face.filled }
+    Surface { anchors.fill: parent; radius: face.endRadius; themed: true; visible: face.filled }
+    Outline { radius: face.endRadius; color: Style.greyedOut; thickness: 6; visible: !face.filled }
     Label {
         id: label
         anchors { fill: parent; leftMargin: Style.gap; rightMargin: Style.gap }
