@@ -5,7 +5,7 @@
     <name></name>
     <message id="recording.brainPoints"><translation>Очки разума</translation></message>
     <message id="recording.timeLeft"><translation>Осталось</translation></message>
-    <message id="recording.callToPlay"><translation>Насколько быстр твой ум?</translation></message>
+    <message id="recording.callToPlay"><translation>Насколько быстро вы соображаете?</translation></message>
     <message id="recording.play"><translation>Играть</translation></message>
     <message id="recording.failed"><translation>Это не цифра!</translation></message>
 </context>
