@@ -94,6 +94,21 @@ TEST_P(Rankings, TheOwnBoardsNeedNoNetworkWhileAServerNeedsOne) {
     EXPECT_EQ(game.IsOpen(Popup::ConnectivityPopup), server.has_value());
 }
 
+TEST_P(SharedRankings, ABoardLongerThanThePodiumListsTheRestFromTheFourthPlace) {
+    for (int rank = 1; rank <= 4; ++rank)
+        server->AddRival(QString("Rival%1$_2$_1").arg(rank), 500 - rank * 100);
+    // A name that the game did not write.
+    server->AddRival("Nameless", 50);
+    OpenRankings();
+
+    EXPECT_EQ(Podium(3), Shown("Rival3", "200"));
+    QStringList rows;
+    for (QQuickItem* row : game.FindAll("rankingRow"))
+        rows.append(TextIn(row, "position") + " " + TextIn(row, "playerName"));
+    const QString own = server->Own().displayName.section("$_", 0, 0);
+    EXPECT_THAT(rows, ElementsAre("4 Rival4", "5 Guest", "6 " + own));
+}
+
 TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {
     OpenRankings();
     game.Tap("backArrow");
