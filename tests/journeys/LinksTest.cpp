@@ -29,6 +29,18 @@ TEST_F(Links, ASocialPageOpensAtEveryTapButPaysOnlyTheFirst) {
     }
     EXPECT_EQ(game.TextOf("coins"), "300");
     EXPECT_EQ(game.services.apps.opened.size(), 2);
+    EXPECT_THAT(Reported("SocialMedia"), ElementsAre(QVariantMap{{"SocialPlatform", "Facebook"}},
+                                                     QVariantMap{{"SocialPlatform", "Facebook"}}));
+}
+
+TEST_F(Links, TheOtherGameOpensInThisBuildsStoreAndSaysWhereItWasFound) {
+    game.Tap("menuButton");
+    game.Tap("menuMoreGames");
+    game.Tap("tryGridlore");
+    EXPECT_THAT(game.services.apps.opened, ElementsAre("market://details?id=example.quenmoor.gridlore"));
+    EXPECT_THAT(
+        Reported("SecondaryGame"),
+        ElementsAre(QVariantMap{{"Game", "Gridlore"}, {"Platform", "GooglePlay"}, {"OpeningPlace", "Home"}}));
 }
 
 TEST_F(Links, TheOtherGamesCardOpensItsStorePageAndSelectsNothingToPlay) {

@@ -278,6 +278,12 @@ TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {
     EXPECT_EQ(game.TextOf("coins"), "24");
     EXPECT_EQ(Reported("SkipUsed").size(), 1);
     EXPECT_EQ(Reported("SolutionUsed").size(), 1);
+    EXPECT_THAT(Reported("HomeSelection"), ElementsAre(QVariantMap{{"HomeSelectionData", "0_Sticks_Level"}}));
+    EXPECT_THAT(Reported("PuzzleDisplayed"), ElementsAre(QVariantMap{{"PuzzleData", "0_Sticks_Level"}},
+                                                         QVariantMap{{"PuzzleData", "1_Sticks_Level"}}));
+    QStringList popups;
+    for (const QVariantMap& opening : Reported("PopupOpened")) popups << opening.value("Name").toString();
+    EXPECT_THAT(popups, ElementsAre("NeedHelp", "NeedHelp", "SkipConfirmation", "GetMoreCoins"));
 }
 
 TEST_F(Sticks, TheLevelGridReplaysSolvedLevelsAndKeepsLaterOnesLocked) {
