@@ -3,6 +3,7 @@
 #include "framework/utility/TimeUtility.h"
 #include "pages/roulette/RoulettePage.h"
 #include "platform/desktop/standins/DesktopSheets.h"
+#include "shell/popups/PopupManager.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
@@ -87,6 +88,17 @@ TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
     game.Tap("claim");
     game.Tap("backArrow");
     EXPECT_EQ(SpinBadge(game), "1");
+}
+
+TEST_F(Spins, CoinsOpenedDuringASpinLeaveTheRewardAndTheInputToThePlayer) {
+    RestartWith(1, 0, 1);
+    OpenWheel();
+    game.Tap("spinButton");
+    game.Tap("coins");
+    ASSERT_TRUE(game.IsOpen(Popup::GetMoreCoins));
+    game.Wait(9);
+    EXPECT_FALSE(PopupManager::Instance().IsAnimating());
+    EXPECT_TRUE(game.IsOpen(Popup::RouletteReward));
 }
 
 TEST_F(Spins, WithoutSpinsTheWheelStandsStillAndSaysWhenToComeBack) {

@@ -1,5 +1,7 @@
 #include "monkey/Monkey.h"
 
+#include <cstdio>
+
 #include "economy/CoinsWallet.h"
 #include "engine/Pointer.h"
 #include "framework/save/Saves.h"
@@ -9,8 +11,9 @@
 
 namespace {
 
-/// Longer than any page, popup or sheet takes to move, ads included.
-constexpr Seconds LongestLock = 8;
+/// Longer than any page, popup or sheet takes to move. The longest is the spin wheel, which holds navigation
+/// for its 7.2 s turn and then opens its reward.
+constexpr Seconds LongestLock = 12;
 
 /// The things that a player can press or drag, and that are shown.
 QList<QQuickItem*> Touchables() {
@@ -26,7 +29,7 @@ QList<QQuickItem*> Touchables() {
 
 } // namespace
 
-Monkey::Monkey(unsigned seed) : random(seed) {}
+Monkey::Monkey(unsigned seed, bool trace) : random(seed), trace(trace) {}
 
 bool Monkey::Run(int events) {
     Launch();
@@ -37,8 +40,10 @@ bool Monkey::Run(int events) {
             // What the harness cannot do (a tap on something that slid away) is no fault of the game.
             lastEvent += QString(" (") + error.what() + ")";
         }
+        if (trace)
+            std::fprintf(stderr, "%d %s | %s\n", event, qUtf8Printable(lastEvent), qUtf8Printable(Where()));
         if (!Check()) {
-            fault = QString("event %1, %2: %3").arg(event).arg(lastEvent, fault);
+            fault = QString("event %1, %2: %3, on %4").arg(event).arg(lastEvent, fault, Where());
             return false;
         }
         Note();
@@ -213,6 +218,16 @@ bool Monkey::Check() {
         game->services.store.failWrites = false;
     }
     return true;
+}
+
+QString Monkey::Where() const {
+    QString where = "page " + NameOf(game->CurrentPage());
+    for (Popup popup : AllValuesOf<Popup>()) {
+        if (game->IsOpen(popup)) where += ", popup " + NameOf(popup);
+    }
+    if (NavigationManager::Instance().IsAnimating()) where += ", navigation busy";
+    if (PopupManager::Instance().IsAnimating()) where += ", popups busy";
+    return where;
 }
 
 void Monkey::Note() {

@@ -11,7 +11,8 @@
 /// services fail for a while. After each event it checks the game.
 class Monkey {
 public:
-    explicit Monkey(unsigned seed);
+    /// With `trace`, says each event and where it left the game.
+    Monkey(unsigned seed, bool trace);
 
     /// Runs that many events, or stops at the first fault. Answers whether the game held.
     bool Run(int events);
@@ -39,12 +40,14 @@ private:
     /// Fails on the first fault that the game shows.
     bool Check();
     void Note();
+    QString Where() const;
 
     QPointF RandomPoint();
     double Uniform(double from, double to);
     int Below(int count);
 
     std::mt19937 random;
+    const bool trace;
     std::optional<TestGame> game;
     QString fault;
     QString lastEvent;

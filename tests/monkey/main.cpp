@@ -11,10 +11,11 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption seed("seed", "Starts the random events from <N>.", "N", "1");
     const QCommandLineOption events("events", "Plays <M> events.", "M", "1000");
-    parser.addOptions({seed, events});
+    const QCommandLineOption trace("trace", "Says each event, and where it left the game.");
+    parser.addOptions({seed, events, trace});
     parser.process(*qGuiApp);
 
-    Monkey monkey(parser.value(seed).toUInt());
+    Monkey monkey(parser.value(seed).toUInt(), parser.isSet(trace));
     const bool held = monkey.Run(parser.value(events).toInt());
     std::printf("Reached:\n%s\n", qUtf8Printable(monkey.Reached()));
     if (held) return EXIT_SUCCESS;
