@@ -1,4 +1,7 @@
+#include <QDirIterator>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QThread>
 
 #include "framework/save/SavingData.h"
 #include "support/GameTest.h"
@@ -29,6 +32,11 @@ public:
 private:
     QByteArray output;
 };
+
+bool IsWholeJson(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && QJsonDocument::fromJson(file.readAll()).isObject();
+}
 
 TEST(Process, ExplainsItselfAndRejectsBadOptions) {
     const QTemporaryDir folder;
@@ -65,6 +73,33 @@ TEST(Process, KeepsASecondInstanceOutAndSavesOnSigterm) {
     first.terminate();
     EXPECT_EQ(first.Finish(), 0);
     EXPECT_TRUE(QFile::exists(folder.filePath(SavingData::Puzzles::EndlessPuzzlesFilename)));
+}
+
+TEST(Process, AKillAtAnyMomentOfTheLaunchLeavesEverySaveWhole) {
+    const QTemporaryDir folder;
+    // From before the window shows to a settled Home, where the launch's writes lie.
+    for (int killAfter : {40, 300, 700, 150, 1100, 520, 1500, 90, 900, 2000}) {
+        GameProcess game({"--data-dir", folder.path(), "--screen", "360x760"});
+        ASSERT_TRUE(game.waitForStarted());
+        QThread::msleep(killAfter);
+        game.kill();
+        game.waitForFinished();
+    }
+    GameProcess game({"--data-dir", folder.path(), "--screen", "360x760"});
+    EXPECT_TRUE(game.Says("[info] Play scene loaded!"));
+    game.terminate();
+    EXPECT_EQ(game.Finish(), 0);
+
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    int saves = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_FALSE(file.endsWith(".damaged")) << file.toStdString();
+        if (!QFileInfo(file).suffix().isEmpty() && !file.endsWith(".json")) continue;
+        ++saves;
+        EXPECT_TRUE(IsWholeJson(file)) << file.toStdString();
+    }
+    EXPECT_GT(saves, 2);
 }
 
 } // namespace
