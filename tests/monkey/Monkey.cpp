@@ -4,6 +4,7 @@
 
 #include "economy/CoinsWallet.h"
 #include "engine/Pointer.h"
+#include "framework/PlatformDataSo.h"
 #include "framework/save/Saves.h"
 #include "shell/InputGuard.h"
 #include "shell/navigation/PageData.h"
@@ -61,6 +62,10 @@ QString Monkey::Reached() const {
 void Monkey::Launch() {
     game.emplace();
     game->ForgetTutorials();
+    // Half of the runs find a newer version published, so that the update offer comes up too.
+    if (Below(2))
+        game->services.web.replies[PlatformDataSo::Release().updateWebsite] = {200,
+                                                                               R"({"GooglePlay":"9.0.0"})"};
     game->Launch();
 }
 
