@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "shell/popups/PopupManager.h"
 #include "support/DailyPlayer.h"
+#include "support/PuzzlePlayer.h"
 #include "support/SticksPlayer.h"
 
 TOUR(Win) {
@@ -9,7 +10,7 @@ TOUR(Win) {
     game.Restart();
     OpenDailyMonth(game, 3);
     game.Tap("playDaily");
-    SolveDailyPuzzle(game);
+    SolvePuzzle(game);
     game.Capture("win-coins");
     game.Tap("claim");
     game.Wait(1.2);

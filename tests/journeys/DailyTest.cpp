@@ -5,6 +5,7 @@
 #include "pages/daily/DailyPuzzlePage.h"
 #include "support/DailyPlayer.h"
 #include "support/GameTest.h"
+#include "support/PuzzlePlayer.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     void PlaySelectedDay() {
         game.Tap("playDaily");
         ASSERT_EQ(game.CurrentPage(), PageName::Play);
-        SolveDailyPuzzle(game);
+        SolvePuzzle(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
     }
 };
@@ -128,7 +129,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     EXPECT_EQ(selection.Difficulty(), puzzle->Difficulty());
     EXPECT_GE(dynamic_cast<const IEndlessProperties&>(*selection.PuzzleData()).CurrentTime(), 30);
 
-    SolveDailyPuzzle(game);
+    SolvePuzzle(game);
     ASSERT_EQ(game.CurrentPage(), PageName::Win);
     EXPECT_THAT(SavedDays(2025, 3), ElementsAre(3));
     EXPECT_FALSE(Preferences().HasKey("3-3-2025"));
@@ -235,7 +236,7 @@ TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
     EXPECT_EQ(game.TextOf("monthTitle"), "December 2025");
     game.Tap("playDaily");
     game.clock.SetDate(QDateTime(QDate(2026, 1, 1), QTime(0, 10), Qt::UTC));
-    SolveDailyPuzzle(game);
+    SolvePuzzle(game);
 
     EXPECT_THAT(SavedDays(2025, 12), ElementsAre(31));
     EXPECT_FALSE(Saves::KeyExists(DataSoFileName, CompletedDaysKey(2026, 12)));

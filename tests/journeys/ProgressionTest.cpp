@@ -2,6 +2,7 @@
 #include "framework/player/PlayerRecord.h"
 #include "support/DailyPlayer.h"
 #include "support/GameTest.h"
+#include "support/PuzzlePlayer.h"
 #include "support/SticksPlayer.h"
 
 namespace {
@@ -67,7 +68,7 @@ protected:
     void SolveTheDailyPuzzle() {
         game.Tap("dailyTile");
         game.Tap("playDaily");
-        SolveDailyPuzzle(game);
+        SolvePuzzle(game);
         ASSERT_EQ(game.CurrentPage(), PageName::Win);
     }
 };

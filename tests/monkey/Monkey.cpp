@@ -6,9 +6,11 @@
 #include "engine/Pointer.h"
 #include "framework/PlatformDataSo.h"
 #include "framework/save/Saves.h"
+#include "platform/desktop/leaderboards/NakamaLeaderboards.h"
 #include "shell/InputGuard.h"
 #include "shell/navigation/PageData.h"
 #include "shell/popups/PopupManager.h"
+#include "support/PuzzlePlayer.h"
 
 namespace {
 
@@ -66,11 +68,16 @@ void Monkey::Launch() {
     if (Below(2))
         game->services.web.replies[PlatformDataSo::Release().updateWebsite] = {200,
                                                                                R"({"GooglePlay":"9.0.0"})"};
+    // A quarter rank on a shared server that cannot be reached, so that the rankings offer to try again.
+    if (Below(4) == 0)
+        game->services.leaderboards = std::make_unique<NakamaLeaderboards>(
+            game->services.web, NakamaServer{QUrl("https://boards.example"), "key"}, game->folder.path());
     game->Launch();
 }
 
 void Monkey::Act() {
     const int roll = Below(1000);
+    if (roll < 40 && game->CurrentPage() == PageName::Play) return SolveThePuzzle();
     if (roll < 40 && game->CurrentPage() == PageName::Home) return PlayACategory();
     if (roll < 480) return TapSomething();
     if (roll < 580) return DragSomething();
@@ -101,6 +108,12 @@ void Monkey::PlayACategory() {
     lastEvent = "play " + NameOf(category);
     game->ShowCard(category);
     game->Tap("playButton");
+}
+
+// Wins, and the challenges that they finish, are out of reach of chance too.
+void Monkey::SolveThePuzzle() {
+    lastEvent = "solve " + NameOf(GameManager::Instance().Category());
+    SolvePuzzle(*game);
 }
 
 void Monkey::TapAnywhere() {

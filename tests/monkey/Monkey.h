@@ -25,6 +25,7 @@ private:
     void Launch();
     void Act();
     void PlayACategory();
+    void SolveThePuzzle();
     void TapSomething();
     void TapAnywhere();
     void DragSomething();

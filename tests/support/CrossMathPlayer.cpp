@@ -17,7 +17,10 @@ T* Shown() {
 
 void SolveCrossMath(TestGame& game) {
     bool drags = true;
-    for (const CrossMathCell* tile : PocketTiles()) {
+    const QList<CrossMathCell*> tiles = PocketTiles();
+    for (const QPointer<CrossMathCell>& tile : QList<QPointer<CrossMathCell>>(tiles.begin(), tiles.end())) {
+        // Tiles that were put down before can finish the puzzle while others are still in the pocket.
+        if (!tile) break;
         if (std::exchange(drags, !drags)) {
             DragTile(game, tile, tile->Data().CorrectIndex());
         } else {

@@ -2,9 +2,6 @@
 
 #include "framework/save/Saves.h"
 #include "pages/daily/DailyPuzzlePage.h"
-#include "support/CrossMathPlayer.h"
-#include "support/InteractiveCalculationPlayer.h"
-#include "support/NumbersSumPlayer.h"
 
 QList<int> DaysUpTo(int last) {
     QList<int> days;
@@ -39,13 +36,3 @@ QString DrawnDays(int month) {
     return drawn;
 }
 
-void SolveDailyPuzzle(TestGame& game) {
-    switch (GameManager::Instance().Category()) {
-        case PuzzleCategory::CrossMath: return SolveCrossMath(game);
-        case PuzzleCategory::NumbersSum: return SolveNumbersSum(game);
-        case PuzzleCategory::InteractiveCalculation: return SolveInteractiveCalculation(game);
-        default:
-            throw std::logic_error("No daily puzzle is played in " +
-                                   NameOf(GameManager::Instance().Category()).toStdString());
-    }
-}

@@ -15,5 +15,3 @@ void ShowDailyMonth(TestGame& game, int month);
 /// What the day cells of a month show, day by day: x completed, o available, - still to come.
 QString DrawnDays(int month);
 
-/// Solves the daily puzzle on the play page, whichever mode it is in, up to the win page.
-void SolveDailyPuzzle(TestGame& game);

@@ -135,6 +135,11 @@ void TestGame::Drag(QPointF from, QPointF to) {
     Wait(ReactionTime);
 }
 
+QPointF TestGame::CenterOf(const QQuickItem* item) {
+    if (!item) throw std::runtime_error("There is no such item to aim at");
+    return Scene::WorldRect(item).center();
+}
+
 void TestGame::QuickTap(const QQuickItem* item) {
     Press(CenterOf(item));
     Release();

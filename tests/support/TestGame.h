@@ -87,7 +87,7 @@ public:
     static QString TextOf(QQuickItem* item);
     /// The count of the red badge on the item, or an empty text when it shows none.
     QString BadgeOn(const QString& name) const;
-    static QPointF CenterOf(const QQuickItem* item) { return Scene::WorldRect(item).center(); }
+    static QPointF CenterOf(const QQuickItem* item);
     QPointF CenterOf(const QString& name) const { return CenterOf(Find(name)); }
     PageName CurrentPage() const;
     bool IsOpen(Popup popup) const;
