@@ -142,3 +142,25 @@ TEST_F(Widgets, AVirtualListRecyclesAFewCellsAndIsShieldedByWhatCoversIt) {
 }
 
 } // namespace
+
+TEST_F(Widgets, ALabelShrinksALineOnlyWhileItIsTooLongForItsWidth) {
+    game.ShowScene(R"(
+        Label { objectName: "short"; width: 600; text: "Short"; size: 60 }
+        Label { objectName: "long"; width: 600; text: "A line far too long for its width"; size: 60 }
+        Label { objectName: "wrapped"; width: 600; text: "A line far too long for its width"; size: 60
+                wrapMode: Text.WordWrap })");
+    game.Wait(0.1);
+    const auto painted = [&](const QString& name) { return game.Find(name)->property("paintedWidth").toDouble(); };
+    const auto lines = [&](const QString& name) { return game.Find(name)->property("lineCount").toInt(); };
+    EXPECT_LT(painted("short"), 300);
+    EXPECT_GT(painted("long"), 500);
+    EXPECT_LE(painted("long"), 600);
+    EXPECT_EQ(lines("wrapped"), 2);
+
+    game.Find("short")->setProperty("text", "Now this line is far too long as well");
+    game.Find("long")->setProperty("text", "Short");
+    game.Wait(0.1);
+    EXPECT_LE(painted("short"), 600);
+    EXPECT_GT(painted("short"), 500);
+    EXPECT_LT(painted("long"), 300);
+}

@@ -14,42 +14,30 @@ DaySelection {
     width: 148
     height: 148
 
-    // Takes the taps over the whole cell, also where it is blank.
-    Rectangle { anchors.fill: parent; color: "transparent" }
-    Item {
-        id: mainData
+    // A calendar has hundreds of days, so a day is as few items as it can be: the ring is made only for the
+    // days that show one, and the check and the number are one text.
+    Loader {
+        anchors.fill: parent
+        active: cell.isCompleted || cell.selected
+        sourceComponent: Item {
+            Surface { anchors.fill: parent; radius: width / 2; color: Style.raised; visible: cell.selected }
+            Outline {
+                radius: width / 2
+                thickness: 6
+                themed: cell.selected
+                color: cell.selected ? Theme.mainColor : Style.text
+            }
+        }
+    }
+    Label {
         anchors.fill: parent
         visible: !cell.isUnavailable
-
-        Surface {
-            anchors.fill: parent
-            radius: width / 2
-            color: Style.raised
-            visible: cell.selected && (cell.isCompleted || cell.isAvailable)
-        }
-        Outline {
-            radius: width / 2
-            thickness: 6
-            themed: cell.selected
-            color: cell.selected ? Theme.mainColor : Style.text
-            visible: cell.isCompleted || (cell.isAvailable && cell.selected)
-        }
-        Icon {
-            anchors.centerIn: parent
-            name: "check"
-            size: 80
-            themed: cell.selected
-            color: cell.selected ? Theme.mainColor : Style.text
-            visible: cell.isCompleted
-        }
-        Label {
-            anchors.fill: parent
-            text: cell.day
-            size: 60
-            weight: cell.isAvailable ? Font.Bold : Font.DemiBold
-            themed: cell.selected && cell.isAvailable
-            color: themed ? Theme.mainColor : cell.isAvailable ? Style.text : Style.greyedOut
-            visible: !cell.isCompleted
-        }
+        text: cell.isCompleted ? "check" : cell.day
+        font.family: cell.isCompleted ? "Material Icons" : Style.fontFamily
+        size: cell.isCompleted ? 80 : 60
+        weight: cell.isCompleted ? Font.Normal : cell.isAvailable ? Font.Bold : Font.DemiBold
+        fontSizeMode: Text.FixedSize
+        themed: cell.selected
+        color: themed ? Theme.mainColor : cell.isCompleted || cell.isAvailable ? Style.text : Style.greyedOut
     }
 }
