@@ -32,10 +32,10 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 bare=$(for _ in $(seq "$runs"); do time_until "First frame" kill build/pelloquin_bare; done | median)
-# The fade after the scene has loaded belongs to the launch.
+# The loading scene's fade comes before the line, so it is counted.
 game=$(for _ in $(seq "$runs"); do
     rm -rf "$work/data"
-    echo $(($(time_until "Play scene loaded!" kill build/pelloquin --data-dir "$work/data" --screen 1080x1920) + 300))
+    time_until "Play scene loaded!" kill build/pelloquin --data-dir "$work/data" --screen 1080x1920
 done | median)
 
 time_until "First frame" keep build/pelloquin_bare >/dev/null

@@ -17,6 +17,17 @@ Drawing::Drawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(&Stage::Current(), &Stage::ViewScaleChanged, this, &Drawing::FitTexture);
 }
 
+QSGNode* Drawing::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    // Left dirty, it is painted when it is shown.
+    if (!isVisible()) return node;
+    return QQuickPaintedItem::updatePaintNode(node, data);
+}
+
+void Drawing::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickPaintedItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue) update();
+}
+
 void Drawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     FitTexture();

@@ -4,7 +4,8 @@
 
 /// An item painted with `QPainter`, at the size the window really shows it and not at its size in units.
 ///
-/// A subclass's designer fields notify `Changed`, which paints the item again.
+/// A subclass's designer fields notify `Changed`, which paints the item again. A drawing is painted only once
+/// it is shown: Qt would paint the hidden ones too, and most of a scene is hidden.
 class Drawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -18,6 +19,8 @@ signals:
     void Changed();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
