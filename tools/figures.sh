@@ -50,7 +50,7 @@ sleep 3
 # The welcome page's button, low in the middle of the window.
 window=$(xdotool search --sync --pid "$pid" | head -n 1)
 read -r width height < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2} END {print ""}')
-xdotool mousemove $((width / 2)) $((height * 81 / 100)) click 1
+xdotool mousemove $((width / 2)) $((height * 88 / 100)) click 1
 sleep 5
 game_peak=$(peak_kb "$pid")
 before=$(ticks "$pid")
