@@ -5,8 +5,15 @@
 #include "engine/Log.h"
 #include "platform/desktop/standins/DesktopSheets.h"
 
+QUrl DesktopApps::OnTheWeb(const QUrl& url) {
+    if (url.scheme() != "market") return url;
+    QUrl page("https://play.google.com/store/apps/details");
+    page.setQuery(url.query());
+    return page;
+}
+
 void DesktopApps::OpenUrl(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url))
+    if (!QDesktopServices::openUrl(OnTheWeb(url)))
         Log::Warning("Nothing on this computer opens " + url.scheme() + " links.");
 }
 
