@@ -23,7 +23,7 @@ protected:
 
     DailyPuzzlePage& Page() { return *Scene::FindFirst<DailyPuzzlePage>(Scene::Root()); }
 
-    /// The cell of a day, whether or not its month is showing.
+    /// The cell of a day of the shown month or of one beside it.
     DaySelection& Cell(int month, int day) {
         for (DaySelection* cell : Scene::FindAll<DaySelection>()) {
             if (cell->Month() == month && cell->Day() == day) return *cell;
@@ -54,7 +54,11 @@ TEST_F(Daily, OnNewYearsDayOnlyTheFirstOfJanuaryIsOpen) {
     EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
     EXPECT_EQ(game.TextOf("monthProgress"), "0/31");
     EXPECT_EQ(DrawnDays(1), "o" + QString(30, '-'));
-    for (int month = 2; month <= 12; ++month) EXPECT_EQ(DrawnDays(month).count('-'), DrawnDays(month).size());
+    for (int month = 2; month <= 12; ++month) {
+        ShowDailyMonth(game, month);
+        EXPECT_EQ(DrawnDays(month), QString(QDate(2026, month, 1).daysInMonth(), '-')) << month;
+    }
+    ShowDailyMonth(game, 1);
     EXPECT_TRUE(Cell(1, 1).IsSelected());
     EXPECT_TRUE(game.IsShown("playPanel"));
     EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of January 1");
@@ -110,6 +114,13 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
     game.Tap("day-3-3");
     EXPECT_FALSE(Cell(3, 5).IsSelected());
     EXPECT_TRUE(Cell(3, 3).IsSelected());
+    EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of March 3");
+    // Far enough for the month's cells to be taken down and built again on the way back.
+    ShowDailyMonth(game, 1);
+    EXPECT_THROW(Cell(3, 3), std::logic_error);
+    ShowDailyMonth(game, 3);
+    EXPECT_TRUE(Cell(3, 3).IsSelected());
+    EXPECT_FALSE(Cell(3, 5).IsSelected());
     EXPECT_EQ(game.TextOf("playPanel"), "The puzzle of March 3");
 
     game.Tap("playDaily");
@@ -248,6 +259,7 @@ TEST_F(Daily, APuzzleFinishedAfterMidnightOnNewYearsEveCountsForTheOldYear) {
     game.Restart();
     game.Tap("dailyTile");
     EXPECT_EQ(game.TextOf("monthTitle"), "January 2026");
+    ShowDailyMonth(game, 12);
     EXPECT_EQ(DrawnDays(12), QString(31, '-'));
 }
 

@@ -57,18 +57,18 @@ DailyPuzzlePage {
             height: 1640
             spacing: Style.gap
 
-            MonthCell { objectName: "month1"; width: months.width; height: months.height }
-            MonthCell { objectName: "month2"; width: months.width; height: months.height }
-            MonthCell { objectName: "month3"; width: months.width; height: months.height }
-            MonthCell { objectName: "month4"; width: months.width; height: months.height }
-            MonthCell { objectName: "month5"; width: months.width; height: months.height }
-            MonthCell { objectName: "month6"; width: months.width; height: months.height }
-            MonthCell { objectName: "month7"; width: months.width; height: months.height }
-            MonthCell { objectName: "month8"; width: months.width; height: months.height }
-            MonthCell { objectName: "month9"; width: months.width; height: months.height }
-            MonthCell { objectName: "month10"; width: months.width; height: months.height }
-            MonthCell { objectName: "month11"; width: months.width; height: months.height }
-            MonthCell { objectName: "month12"; width: months.width; height: months.height }
+            MonthCell { number: 1; carousel: months }
+            MonthCell { number: 2; carousel: months }
+            MonthCell { number: 3; carousel: months }
+            MonthCell { number: 4; carousel: months }
+            MonthCell { number: 5; carousel: months }
+            MonthCell { number: 6; carousel: months }
+            MonthCell { number: 7; carousel: months }
+            MonthCell { number: 8; carousel: months }
+            MonthCell { number: 9; carousel: months }
+            MonthCell { number: 10; carousel: months }
+            MonthCell { number: 11; carousel: months }
+            MonthCell { number: 12; carousel: months }
         }
         CustomClickAnimation {
             id: previous

@@ -3,10 +3,18 @@ import Pelloquin.Engine
 import Pelloquin.Shell
 import Pelloquin.Pages
 
-// One month of the carousel: its trophy, its name and its days, Sunday first.
+// One month of the carousel: its trophy, its name and its days, Sunday first. A whole year of days is hundreds
+// of items, so only the month that the carousel shows and its neighbours have theirs built.
 MonthCellView {
     id: month
 
+    required property int number
+    required property SnapCarousel carousel
+    readonly property bool isNear: Math.abs(carousel.currentIndex + 1 - number) <= 1
+
+    objectName: "month" + number
+    width: carousel.width
+    height: carousel.height
     trophyEffect: glow
 
     Surface {
@@ -74,7 +82,8 @@ MonthCellView {
                 rowSpacing: 12
 
                 Repeater {
-                    model: 42
+                    model: month.isNear ? 42 : 0
+                    onCountChanged: calendar.DaysChanged()
 
                     DayCell {}
                 }

@@ -42,30 +42,48 @@ void DaySelection::OtherDaySelected(int otherDay, int otherMonth) {
     emit Changed();
 }
 
-void Calendar::Initialise(const MonthlyPuzzleDataSo& data) {
-    if (days.isEmpty()) days = Scene::FindAll<DaySelection>(this);
-    const QList<DailyCalendar::DayCell> cells = data.Layout();
-    if (cells.size() > days.size()) throw std::logic_error("A calendar has too few day cells");
-    for (qsizetype i = 0; i < days.size(); ++i) {
-        const DailyCalendar::DayCell cell = cells.value(i);
-        days[i]->Initialise(cell.status, cell.day, data.Month());
-    }
+void Calendar::Initialise(const MonthlyPuzzleDataSo& monthData) {
+    data = &monthData;
+    selectedDay = -1;
+    DaysChanged();
 }
 
 void Calendar::SelectDay(int day) {
+    selectedDay = day;
     if (DaySelection* cell = CellOf(day)) cell->SelectDay();
 }
 
 void Calendar::SetAsCompleted(int day) {
+    if (selectedDay == day) selectedDay = -1;
     if (DaySelection* cell = CellOf(day)) cell->SetAsCompleted();
 }
 
 int Calendar::LastAvailableDayIndex() const {
     int last = -1;
-    for (const DaySelection* cell : days) {
-        if (cell->Status() == DayStatus::Available) last = std::max(last, cell->Day());
+    if (!data) return last;
+    for (const DailyCalendar::DayCell& cell : data->Layout()) {
+        if (cell.status == DayStatus::Available) last = std::max(last, cell.day);
     }
     return last;
+}
+
+void Calendar::DaysChanged() {
+    days = Scene::FindAll<DaySelection>(this);
+    if (!data || days.isEmpty()) return;
+    const QList<DailyCalendar::DayCell> cells = data->Layout();
+    if (cells.size() > days.size()) throw std::logic_error("A calendar has too few day cells");
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const DailyCalendar::DayCell cell = cells.value(i);
+        days[i]->Initialise(cell.status, cell.day, data->Month());
+    }
+    if (DaySelection* cell = CellOf(selectedDay)) cell->SelectDay();
+}
+
+void Calendar::OnActivated() {
+    Node::OnActivated();
+    ListenWhileActive(DaySelection::OnDaySelected, this, [this](int day, int month, DayStatus) {
+        selectedDay = data && month == data->Month() ? day : -1;
+    });
 }
 
 DaySelection* Calendar::CellOf(int day) const {

@@ -42,7 +42,8 @@ private:
     DayStatus dayStatus = DayStatus::Unavailable;
 };
 
-/// The day cells of one month, seven to a row from Sunday.
+/// The day cells of one month, seven to a row from Sunday. The cells come and go with the month's place in the
+/// carousel, so the calendar keeps what they show: the month's data and the selected day.
 class Calendar : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -53,12 +54,19 @@ public:
     void SetAsCompleted(int day);
     /// The last day that can be played; -1 when there is none.
     int LastAvailableDayIndex() const;
-    const QList<DaySelection*>& Days() const { return days; }
+
+    /// After the cells were built or taken down.
+    Q_INVOKABLE void DaysChanged();
+
+protected:
+    void OnActivated() override;
 
 private:
     DaySelection* CellOf(int day) const;
 
+    const MonthlyPuzzleDataSo* data = nullptr;
     QList<DaySelection*> days;
+    int selectedDay = -1;
 };
 
 /// One month of the carousel: its title, its trophy and its calendar.
