@@ -33,9 +33,14 @@ void Drawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     FitTexture();
 }
 
+void Drawing::SetDetail(double share) {
+    detail = std::clamp(share, 0.01, 1.0);
+    FitTexture();
+}
+
 void Drawing::FitTexture() {
     const double pixelsPerUnit = Stage::Current().Canvas()->mapRectToScene({0, 0, 1, 1}).width();
-    const QSizeF pixels = size() * std::max(pixelsPerUnit, std::min(1.0, pixelsPerUnit * Oversampling));
+    const QSizeF pixels = size() * detail * std::max(pixelsPerUnit, std::min(1.0, pixelsPerUnit * Oversampling));
     setTextureSize({qCeil(pixels.width()), qCeil(pixels.height())});
     update();
 }

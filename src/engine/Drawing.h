@@ -11,6 +11,9 @@ class Drawing : public QQuickPaintedItem {
     QML_ANONYMOUS
     /// "MainColor" lets the theme recolour it.
     Q_PROPERTY(QString tag MEMBER tag)
+    /// The share of the window's pixels that it is painted with. A soft drawing, such as a glow, looks the same
+    /// from far fewer of them.
+    Q_PROPERTY(double detail MEMBER detail WRITE SetDetail)
 
 public:
     explicit Drawing(QQuickItem* parent = nullptr);
@@ -24,7 +27,9 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void SetDetail(double share);
     void FitTexture();
 
     QString tag;
+    double detail = 1;
 };

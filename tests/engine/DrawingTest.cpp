@@ -41,4 +41,14 @@ TEST_F(DrawingTest, AHiddenDrawingIsPaintedOnlyOnceItIsShown) {
     EXPECT_EQ(shown->paints, 1);
 }
 
+TEST_F(DrawingTest, ASoftDrawingIsPaintedWithTheShareOfPixelsThatItsDetailSays) {
+    game.ShowScene();
+    auto* fine = new Sketch(Scene::Root());
+    auto* soft = new Sketch(Scene::Root());
+    soft->setProperty("detail", 0.25);
+    for (Sketch* sketch : {fine, soft}) sketch->setSize({400, 200});
+    EXPECT_EQ(soft->textureSize(), fine->textureSize() / 4);
+    EXPECT_GT(fine->textureSize().width(), 0);
+}
+
 } // namespace

@@ -24,6 +24,7 @@ WelcomePage {
                 anchors.centerIn: sum
                 width: Style.columnWidth
                 height: 1300
+                detail: 0.25
                 tag: Theme.tag
                 gradientType: GradientEffect.Diamond
                 colorKeys: [Qt.alpha(Theme.defaultColor, 0.22), Qt.alpha(Theme.defaultColor, 0)]
