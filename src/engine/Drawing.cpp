@@ -40,7 +40,8 @@ void Drawing::SetDetail(double share) {
 
 void Drawing::FitTexture() {
     const double pixelsPerUnit = Stage::Current().Canvas()->mapRectToScene({0, 0, 1, 1}).width();
-    const QSizeF pixels = size() * detail * std::max(pixelsPerUnit, std::min(1.0, pixelsPerUnit * Oversampling));
+    const QSizeF pixels =
+        size() * detail * std::max(pixelsPerUnit, std::min(1.0, pixelsPerUnit * Oversampling));
     setTextureSize({qCeil(pixels.width()), qCeil(pixels.height())});
     update();
 }

@@ -11,8 +11,8 @@ class Drawing : public QQuickPaintedItem {
     QML_ANONYMOUS
     /// "MainColor" lets the theme recolour it.
     Q_PROPERTY(QString tag MEMBER tag)
-    /// The share of the window's pixels that it is painted with. A soft drawing, such as a glow, looks the same
-    /// from far fewer of them.
+    /// The share of the window's pixels that it is painted with. A soft drawing, such as a glow, looks the
+    /// same from far fewer of them.
     Q_PROPERTY(double detail MEMBER detail WRITE SetDetail)
 
 public:

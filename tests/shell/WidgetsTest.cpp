@@ -150,7 +150,9 @@ TEST_F(Widgets, ALabelShrinksALineOnlyWhileItIsTooLongForItsWidth) {
         Label { objectName: "wrapped"; width: 600; text: "A line far too long for its width"; size: 60
                 wrapMode: Text.WordWrap })");
     game.Wait(0.1);
-    const auto painted = [&](const QString& name) { return game.Find(name)->property("paintedWidth").toDouble(); };
+    const auto painted = [&](const QString& name) {
+        return game.Find(name)->property("paintedWidth").toDouble();
+    };
     const auto lines = [&](const QString& name) { return game.Find(name)->property("lineCount").toInt(); };
     EXPECT_LT(painted("short"), 300);
     EXPECT_GT(painted("long"), 500);

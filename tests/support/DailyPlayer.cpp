@@ -35,4 +35,3 @@ QString DrawnDays(int month) {
     }
     return drawn;
 }
-

@@ -14,4 +14,3 @@ void ShowDailyMonth(TestGame& game, int month);
 
 /// What the day cells of a month show, day by day: x completed, o available, - still to come.
 QString DrawnDays(int month);
-

@@ -18,5 +18,6 @@ void SolvePuzzle(TestGame& game) {
         case PuzzleCategory::NumericalPatterns: return SolveNumerical(game);
         case PuzzleCategory::NumbersMatch: break;
     }
-    throw std::logic_error("No puzzle is played in " + NameOf(GameManager::Instance().Category()).toStdString());
+    throw std::logic_error("No puzzle is played in " +
+                           NameOf(GameManager::Instance().Category()).toStdString());
 }

@@ -42,8 +42,8 @@ private:
     DayStatus dayStatus = DayStatus::Unavailable;
 };
 
-/// The day cells of one month, seven to a row from Sunday. The cells come and go with the month's place in the
-/// carousel, so the calendar keeps what they show: the month's data and the selected day.
+/// The day cells of one month, seven to a row from Sunday. The cells come and go with the month's place in
+/// the carousel, so the calendar keeps what they show: the month's data and the selected day.
 class Calendar : public Node {
     Q_OBJECT
     QML_ELEMENT
