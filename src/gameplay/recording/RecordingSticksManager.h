@@ -17,7 +17,6 @@ public:
     Q_INVOKABLE void ResetLevel();
     void TriggerWiggleEffect() { sticksRemainingMoves->WiggleEffect(); }
     bool MaximumMovesExceeded() const { return currentSticksMoved >= PuzzleData()->MaxMoves(); }
-    bool CanResetPage() const { return canResetPage; }
 
     bool CanMoveStick() const override { return CanChangeMove() && !MaximumMovesExceeded(); }
     bool CanChangeMove() const override { return PuzzleData() && !isSolved && !stickInMovement; }

@@ -13,7 +13,6 @@ class TextureImage : public Drawing {
 public:
     explicit TextureImage(QQuickItem* parent = nullptr) : Drawing(parent) {}
 
-    const QImage& Texture() const { return texture; }
     void SetTexture(QImage image);
 
     void paint(QPainter* painter) override;

@@ -18,7 +18,6 @@ class MonthlyPuzzleDataSo : public QObject {
 public:
     int Month() const { return month; }
     const QString& TrophySprite() const { return trophy; }
-    const QList<int>& CompletedDays() const { return completedDays; }
     int DaysInMonth() const { return DailyCalendar::DaysInMonth(today.year(), month); }
 
     /// With its trophy, its name and year, and its completed days.
