@@ -11,6 +11,9 @@
 template <class T>
 class Singleton : public Node {
 public:
+    Singleton() { everyone.append(this); }
+    ~Singleton() override { everyone.removeOne(this); }
+
     /// The one `T`: found among the active scene objects, or else created with its defaults.
     static T& Instance() {
         if (!instance || Lifecycle::Current().IsDestroyed(instance)) FindOrCreate();
@@ -26,8 +29,12 @@ protected:
 
 private:
     static void FindOrCreate() {
-        QList<T*> found = Scene::FindAll<T>();
-        found.removeIf([](const T* candidate) { return !candidate->IsActive(); });
+        // Every T is listed as it is made, so that a look-up need not search the whole scene.
+        QList<T*> found;
+        for (Singleton* each : everyone) {
+            if (each->window() && each->IsActive() && !Lifecycle::Current().IsDestroyed(each))
+                found.append(static_cast<T*>(each));
+        }
         if (found.isEmpty()) return Create();
 
         instance = found.takeFirst();
@@ -47,6 +54,7 @@ private:
     }
 
     static inline QPointer<T> instance;
+    static inline QList<Singleton*> everyone;
 };
 
 /// A singleton that outlives the scene it came with, and so wins over a copy in a later scene.
