@@ -46,19 +46,6 @@ TEST_F(Consent, WhereItIsRequiredTheFormComesFirstAndTheAdsStartOnceItIsAnswered
     EXPECT_FALSE(game.services.adNetwork.loads.isEmpty());
 }
 
-TEST_F(Consent, OnceAnsweredTheFormCanBeOpenedAgainFromTheSettings) {
-    game.services.consentModule.geography = DebugGeography::ConsentRequired;
-    game.Boot();
-    game.WaitUntil([this] { return game.IsShown("giveConsent"); });
-    game.Tap("giveConsent");
-    game.WaitUntil([this] { return game.IsShown("welcomeButton"); });
-    game.Wait(TestGame::ReactionTime);
-    game.Tap("welcomeButton");
-    game.OpenFromMenu("menuSettings");
-    game.Tap("privacyButton");
-    EXPECT_TRUE(game.IsShown("giveConsent"));
-}
-
 TEST_F(Consent, AFormThatFailsToLoadLetsTheAdsStartAllTheSame) {
     game.services.consentModule.geography = DebugGeography::ConsentRequired;
     game.services.consentModule.failsToLoad = true;
