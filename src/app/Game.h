@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Stage.h"
+#include "framework/save/Saves.h"
 #include "framework/services/Localization.h"
 
 /// One run of the game, on whatever clock it is given. The `PlatformServices` must be filled in first.
@@ -15,6 +16,7 @@ public:
     /// Puts the frame-time read-out in front of every scene.
     void ShowFrameTimes();
 
+    Saves::UnreadValues unreadValues;
     Stage stage;
     Localization localization{stage.Engine()};
 };

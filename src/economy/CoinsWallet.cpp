@@ -1,6 +1,7 @@
 #include "economy/CoinsWallet.h"
 
 #include "economy/CoinsButton.h"
+#include "engine/Stage.h"
 #include "framework/PlatformDataSo.h"
 #include "framework/save/Saves.h"
 #include "shell/notices/AlertsManager.h"
@@ -20,19 +21,47 @@ void CoinsWallet::OnCreated() {
     LoadCoinsData();
     coinsButtons = Scene::FindAll<CoinsButton>();
     for (CoinsButton* button : coinsButtons) button->Initialise(coins);
+    // The last chances to bring this run's coins home, should the file be readable again by then.
+    Stage::OnApplicationPause.Subscribe(this, [this](bool isPaused) {
+        if (isPaused && !isSavedBalanceRead) ReadSavedBalanceAgain();
+    });
+    Stage::OnApplicationQuit.Subscribe(this, [this] {
+        if (!isSavedBalanceRead) ReadSavedBalanceAgain();
+    });
 }
 
+namespace {
+
+int Sum(int balance, qint64 change) {
+    return static_cast<int>(std::min<qint64>(balance + change, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void CoinsWallet::LoadCoinsData() {
-    Saves::TryLoad(FileName, CoinsKey, coins, PlatformDataSo::Release().defaultCoins);
+    isSavedBalanceRead = Saves::TryLoad(FileName, CoinsKey, coins, PlatformDataSo::Release().defaultCoins);
     coins = std::max(coins, 0);
 }
 
-void CoinsWallet::UpdateCoins(int value) {
-    const qint64 balance = qint64{coins} + value;
-    if (balance < 0) return;
-
-    coins = static_cast<int>(std::min<qint64>(balance, std::numeric_limits<int>::max()));
+void CoinsWallet::ReadSavedBalanceAgain() {
+    int saved = 0;
+    if (!Saves::TryLoad(FileName, CoinsKey, saved, PlatformDataSo::Release().defaultCoins)) return;
+    isSavedBalanceRead = true;
+    coins = Sum(std::max(saved, 0), coins);
     Saves::TrySave(FileName, CoinsKey, coins);
+    ShowBalance();
+}
+
+void CoinsWallet::UpdateCoins(int value) {
+    if (!isSavedBalanceRead) ReadSavedBalanceAgain();
+    if (qint64{coins} + value < 0) return;
+
+    coins = Sum(coins, value);
+    if (isSavedBalanceRead) Saves::TrySave(FileName, CoinsKey, coins);
+    ShowBalance();
+}
+
+void CoinsWallet::ShowBalance() {
     for (CoinsButton* button : coinsButtons) button->UpdateValue(coins);
 }
 

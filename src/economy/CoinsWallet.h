@@ -20,9 +20,15 @@ protected:
 
 private:
     void LoadCoinsData();
+    /// After a failed load: adds the saved balance to what this run has earned and spent, once it can be
+    /// read.
+    void ReadSavedBalanceAgain();
     void UpdateCoins(int value);
+    void ShowBalance();
 
     int coins = 0;
+    /// Until then, `coins` holds only this run's changes, and nothing is written over the saved balance.
+    bool isSavedBalanceRead = false;
     QList<CoinsButton*> coinsButtons;
 };
 

@@ -130,12 +130,11 @@ void MonetizationManager::LoadDailyRewardData() {
 }
 
 void MonetizationManager::LoadRateUsData() {
-    Saves::Guarded("Fail to load rate us data: ", [this] {
-        fiveStarsGiven = Saves::Load(RateUsData::FileName, RateUsData::FiveStarsGivenKey, false);
-        currentRateUsTarget =
-            Saves::Load(RateUsData::FileName, RateUsData::CurrentRateTargetKey, rateUsMinPuzzlesRequired);
-        rateUsShowedDate = Saves::Load(RateUsData::FileName, RateUsData::RateUsShowedDateKey, QString());
-    });
+    const QString logPrefix = "Fail to load rate us data: ";
+    Saves::TryLoad(RateUsData::FileName, RateUsData::FiveStarsGivenKey, fiveStarsGiven, false, logPrefix);
+    Saves::TryLoad(RateUsData::FileName, RateUsData::CurrentRateTargetKey, currentRateUsTarget,
+                   rateUsMinPuzzlesRequired, logPrefix);
+    Saves::TryLoad(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, {}, logPrefix);
     if (TimeUtility::RepairTimestamp(rateUsShowedDate))
         Saves::TrySave(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, SaveFailed);
 }

@@ -17,12 +17,14 @@ struct Progress {
     int solvedSticks = 0;
     bool timerShown = false;
     QString name;
+    int avatar = 0;
 
     bool operator==(const Progress&) const = default;
 
     static Progress Of(const TestGame& game) {
         return {game.TextOf("coins"), GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Sticks),
-                GameOptions::IsOptionEnabled(Option::Timer), PlayerProfile::Current().Username()};
+                GameOptions::IsOptionEnabled(Option::Timer), PlayerProfile::Current().Username(),
+                PlayerProfile::Current().AvatarIndex()};
     }
 };
 
@@ -55,6 +57,15 @@ QStringList SaveFiles(const TestGame& game) {
             files.append(file);
     }
     return files;
+}
+
+/// The save files with what they hold.
+QMap<QString, QByteArray> Contents(const TestGame& game) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : SaveFiles(game)) {
+        if (file != "leaderboards.json") contents[file] = game.ReadFile(file);
+    }
+    return contents;
 }
 
 class SavesUnderFault : public testing::Test {
@@ -188,6 +199,111 @@ TEST_F(SavesUnderFault, AReadOnlyFolderStillLetsTheGameBePlayed) {
     EXPECT_THAT(game.log.Problems(), IsEmpty());
     for (const auto& [file, content] : saved.asKeyValueRange())
         EXPECT_EQ(game.ReadFile(file), content) << file.toStdString();
+}
+
+TEST_F(SavesUnderFault, ALaunchThatCanReadNoSaveFileChangesNoneOfThem) {
+    TestGame game;
+    PlayShortJourney(game);
+    game.Launch();
+    game.OpenFromMenu("menuProfile");
+    game.Tap("avatars/rocket");
+    game.Type("nameField", "Ada");
+    game.Tap("saveProfile");
+    const Progress shown = Progress::Of(game);
+    game.Quit();
+    const QMap<QString, QByteArray> saved = Contents(game);
+
+    // The player goes on as a newcomer would: a level and its coins, the profile, the challenges, the
+    // options.
+    game.services.store.failReads = true;
+    game.Launch();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+    for (const char* entry : {"menuProfile", "menuStats", "menuSettings"}) {
+        game.OpenFromMenu(entry);
+        game.Tap("backArrow");
+    }
+    for (const char* tile : {"challengesTile", "spinTile"}) {
+        game.Tap(tile);
+        game.Tap("backArrow");
+    }
+    game.Quit();
+    for (const auto& [file, content] : saved.asKeyValueRange())
+        EXPECT_EQ(game.ReadFile(file), content) << file.toStdString();
+    EXPECT_THAT(QDir(game.DataPath("")).entryList({"*.damaged*"}, QDir::Files, QDir::NoSort), IsEmpty());
+
+    game.services.store.failReads = false;
+    game.Launch();
+    EXPECT_EQ(Progress::Of(game), shown);
+    EXPECT_EQ(shown.name, "Ada");
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+TEST_F(SavesUnderFault, StatisticsThatCouldNotBeReadAreNotWrittenOverOnceTheFileCanBeReadAgain) {
+    TestGame game;
+    PlayShortJourney(game);
+    const QString file = SavingData::Stats::StatsDataFilename(PuzzleDifficulty::Easy);
+    const QByteArray saved = game.ReadFile(file);
+    ASSERT_THAT(saved, testing::HasSubstr(
+                           QString(R"("%1":1)").arg(SavingData::Stats::SolvedPuzzlesKey).toStdString()));
+
+    game.services.store.failingReads = {file};
+    game.Launch();
+    game.services.store.failingReads.clear();
+    game.Quit();
+    EXPECT_EQ(game.ReadFile(file), saved);
+    EXPECT_GE(game.log.Take("could not be read, so what is saved there stays"), 1);
+}
+
+TEST_F(SavesUnderFault, AWriteToAFileThatCannotBeReadFailsAndLeavesTheFileAsItWas) {
+    TestGame game;
+    PlayShortJourney(game);
+    game.Launch();
+    game.OpenFromMenu("menuSettings");
+    const bool timer = GameOptions::IsOptionEnabled(Option::Timer);
+    const QByteArray saved = game.ReadFile(SavingData::Settings::FileName);
+
+    game.services.store.failingReads = {SavingData::Settings::FileName};
+    game.Tap("soundSwitch");
+    EXPECT_EQ(game.ReadFile(SavingData::Settings::FileName), saved);
+    EXPECT_EQ(game.log.Take("Fail to save: "), 1);
+
+    game.services.store.failingReads.clear();
+    game.Restart();
+    EXPECT_EQ(GameOptions::IsOptionEnabled(Option::Timer), timer);
+}
+
+TEST_F(SavesUnderFault, CoinsOfARunWhoseBalanceCouldNotBeReadAreAddedToTheSavedBalanceOnce) {
+    TestGame game;
+    game.Launch();
+    game.RestartWithoutRewardPopups();
+    game.RestartWithCoins(300);
+    const QByteArray saved = game.ReadFile(SavingData::ShopData::FileName);
+    game.services.store.failingReads = {SavingData::ShopData::FileName};
+    game.Restart();
+    EXPECT_EQ(game.TextOf("coins"), "0");
+
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    const int reward = game.TextOf("coins").toInt();
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(game.ReadFile(SavingData::ShopData::FileName), saved);
+
+    game.services.store.failingReads.clear();
+    game.SetPaused(true);
+    game.SetPaused(false);
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("coins").toInt(), 300 + reward);
+
+    game.Tap("homeButton");
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Restart();
+    EXPECT_EQ(game.TextOf("coins").toInt(), 300 + 2 * reward);
 }
 
 } // namespace

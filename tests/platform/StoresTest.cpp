@@ -3,10 +3,12 @@
 #include <QJsonDocument>
 #include <csignal>
 
+#include "framework/player/StatsDataSo.h"
 #include "framework/save/Saves.h"
 #include "framework/utility/PreferencesExtensions.h"
 #include "platform/desktop/AnalyticsFile.h"
 #include "platform/desktop/IniPreferences.h"
+#include "services/ranking/RankingRecord.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -79,6 +81,28 @@ TEST_F(Stores, AValueOfTheWrongTypeIsAFailedLoad) {
     EXPECT_THROW(Saves::Load<PuzzleDifficulty>("file", "one"), SaveFormatError);
     EXPECT_THROW(Saves::Load<QList<int>>("file", "mixed"), SaveFormatError);
     EXPECT_EQ(Saves::Load<qint64>("file", "huge"), 3'000'000'000);
+}
+
+TEST_F(Stores, OneValueOfTheWrongTypeCostsOnlyItselfAndNotTheKeysAfterIt) {
+    using namespace SavingData;
+    game.WriteFile(Ranking::FileName,
+                   QString(R"({"%1":7,"%2":"Ada","%3":true})")
+                       .arg(Ranking::RankingIdKey, Ranking::UsernameKey, Ranking::DataDeletedKey)
+                       .toUtf8());
+    RankingRecord ranking;
+    ranking.LoadData();
+    EXPECT_EQ(ranking.username, "Ada");
+    EXPECT_TRUE(ranking.rankingDataDeleted);
+
+    const QString statsFile = Stats::StatsDataFilename(PuzzleDifficulty::Medium);
+    game.WriteFile(statsFile, QString(R"({"%1":"fast","%2":12,"%3":4})")
+                                  .arg(Stats::BestTimeKey, Stats::SolvedPuzzlesKey, Stats::OnlinePuzzlesKey)
+                                  .toUtf8());
+    StatsDataSo stats{PuzzleDifficulty::Medium};
+    stats.LoadData();
+    EXPECT_EQ(stats.solvedPuzzles, 12);
+    EXPECT_EQ(stats.onlinePuzzles, 4);
+    EXPECT_EQ(game.log.Take("Fail to load"), 2);
 }
 
 TEST_F(Stores, PreferencesSurviveARestartAndADamagedFileIsKeptAside) {

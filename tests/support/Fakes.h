@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QSet>
 #include <QVariantMap>
@@ -11,9 +13,33 @@
 #include "platform/desktop/standins/LocalConsent.h"
 #include "platform/desktop/standins/StandInAds.h"
 
-/// The real store, which counts its writes and can be told to fail them, all or just one.
+/// Lets the process open no new file for as long as it lives, as when it has used up its file handles.
+class FullFileTable {
+public:
+    FullFileTable() {
+        getrlimit(RLIMIT_NOFILE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~FullFileTable() { setrlimit(RLIMIT_NOFILE, &before); }
+
+private:
+    rlimit before{};
+};
+
+/// The real store, which counts its writes and can be told to fail them, all or just one, and to fail the
+/// reads of files as they would fail for real.
 struct FlakySaveStore : JsonSaveStore {
     using JsonSaveStore::JsonSaveStore;
+
+    QByteArray ReadBytes(const QString& path) override {
+        const bool fails = failReads || std::ranges::any_of(failingReads, [&](const QString& file) {
+                               return path.endsWith('/' + file);
+                           });
+        if (!fails) return JsonSaveStore::ReadBytes(path);
+        const FullFileTable full;
+        return JsonSaveStore::ReadBytes(path);
+    }
 
     void Write(const QString& file, const QJsonObject& values) override {
         ++writes;
@@ -27,6 +53,9 @@ struct FlakySaveStore : JsonSaveStore {
     /// Counted from 1, as `writes` counts.
     int failingWrite = 0;
     bool isReadOnly = false;
+    /// Whether every read fails, or only those of these files, by their path in the data folder.
+    bool failReads = false;
+    QStringList failingReads;
 };
 
 /// Answers each address from a table, and 404 for the rest.

@@ -45,10 +45,9 @@ void StatsDataSo::Reset() {
 }
 
 void StatsDataSo::LoadData() {
-    Saves::Guarded("Fail to load data. ", [this] {
-        ForEachValue(*this, [this]<class T>(const char* key, T& value) {
-            value = SaneCount(Saves::Load<T>(StatsDataFilename(difficulty), key));
-        });
+    ForEachValue(*this, [this]<class T>(const char* key, T& value) {
+        Saves::Guarded("Fail to load data. ",
+                       [&] { value = SaneCount(Saves::Load<T>(StatsDataFilename(difficulty), key)); });
     });
 }
 

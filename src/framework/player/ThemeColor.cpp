@@ -37,10 +37,8 @@ void ThemeColor::LoadTheme(const QList<ColorDataSo>& designerColors) {
     systemColors = designerColors;
 
     Saves::TryLoad(CustomColorsFilename, CustomColorsListKey, savedCustomColors);
-    Saves::Guarded(Saves::LoadFailed, [this] {
-        colorIndex = Saves::Load(SelectionFilename, SelectedColorIndexKey, 0);
-        colorType = Saves::Load(SelectionFilename, SelectedColorTypeKey, ColorType::SystemColor);
-    });
+    Saves::TryLoad(SelectionFilename, SelectedColorIndexKey, colorIndex, 0);
+    Saves::TryLoad(SelectionFilename, SelectedColorTypeKey, colorType, ColorType::SystemColor);
     CorrectSelection();
 }
 

@@ -2,11 +2,27 @@
 
 #include "engine/Log.h"
 
-void Saves::Guarded(const QString& logPrefix, const Action& access) {
+namespace {
+
+void NoteWhetherRead(const QString& file, const QString& key, bool isRead) {
+    if (!Saves::UnreadValues::Exists()) return;
+    Saves::UnreadValues& unread = Saves::UnreadValues::Current();
+    isRead ? unread.Remove(file, key) : unread.Insert(file, key);
+}
+
+bool IsUnread(const QString& file, const QString& key) {
+    return Saves::UnreadValues::Exists() && Saves::UnreadValues::Current().Contains(file, key);
+}
+
+} // namespace
+
+bool Saves::Guarded(const QString& logPrefix, const Action& access) {
     try {
         access();
+        return true;
     } catch (const std::exception& error) {
         Log::Info(logPrefix + error.what());
+        return false;
     }
 }
 
@@ -20,10 +36,33 @@ void Saves::GuardedAgainstFileErrors(const Action& write) {
     }
 }
 
+std::optional<QJsonValue> Saves::Read(const QString& file, const QString& key) {
+    try {
+        std::optional<QJsonValue> value = PlatformServices::Current().saves->Read(file, key);
+        NoteWhetherRead(file, key, true);
+        return value;
+    } catch (const SaveFormatError&) {
+        NoteWhetherRead(file, key, true);
+        throw;
+    } catch (const SaveError&) {
+        NoteWhetherRead(file, key, false);
+        throw;
+    }
+}
+
 void Saves::Save(const QString& file, const QList<Entry>& entries) {
     QJsonObject values;
-    for (const Entry& entry : entries) values.insert(entry.key, entry.value);
-    PlatformServices::Current().saves->Write(file, values);
+    QStringList keptKeys;
+    for (const Entry& entry : entries) {
+        if (IsUnread(file, entry.key))
+            keptKeys.append(entry.key);
+        else
+            values.insert(entry.key, entry.value);
+    }
+    if (!values.isEmpty() || keptKeys.isEmpty()) PlatformServices::Current().saves->Write(file, values);
+    if (!keptKeys.isEmpty())
+        throw SaveIoError(file + ": " + keptKeys.join(", ") +
+                          " could not be read, so what is saved there stays");
 }
 
 bool Saves::KeyExists(const QString& file, const QString& key) {

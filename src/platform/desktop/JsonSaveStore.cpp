@@ -16,25 +16,6 @@ namespace {
     throw SaveIoError(message);
 }
 
-QJsonObject ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) ThrowFileError(path);
-
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject()) throw SaveFormatError(path + ": the file is damaged");
-    return document.object();
-}
-
-QJsonObject ReadFileOrKeepItAside(const QString& path) {
-    try {
-        return ReadFile(path);
-    } catch (const SaveError&) {
-        if (!KeepDamagedFileAside(path)) ThrowFileError(path);
-        return {};
-    }
-}
-
 void WriteFile(const QString& path, const QJsonObject& content) {
     if (!QDir().mkpath(QFileInfo(path).path())) ThrowFileError(path);
 
@@ -64,4 +45,29 @@ void JsonSaveStore::Write(const QString& file, const QJsonObject& values) {
 void JsonSaveStore::DeleteKey(const QString& file, const QString& key) {
     QJsonObject content = ReadFile(folder.filePath(file));
     if (!content.take(key).isUndefined()) WriteFile(folder.filePath(file), content);
+}
+
+QByteArray JsonSaveStore::ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) ThrowFileError(path);
+    QByteArray content = file.readAll();
+    // A read cut short by the disk would otherwise look like a damaged file, and be set aside.
+    if (file.error() != QFileDevice::NoError) ThrowFileError(path);
+    return content;
+}
+
+QJsonObject JsonSaveStore::ReadFile(const QString& path) {
+    if (!QFileInfo::exists(path)) return {};
+    const QJsonDocument document = QJsonDocument::fromJson(ReadBytes(path));
+    if (!document.isObject()) throw SaveFormatError(path + ": the file is damaged");
+    return document.object();
+}
+
+QJsonObject JsonSaveStore::ReadFileOrKeepItAside(const QString& path) {
+    try {
+        return ReadFile(path);
+    } catch (const SaveFormatError&) {
+        if (!KeepDamagedFileAside(path)) ThrowFileError(path);
+        return {};
+    }
 }

@@ -21,10 +21,7 @@ void ForEachValue(RankingRecord& record, Visit visit) {
 } // namespace
 
 void RankingRecord::LoadData() {
-    Saves::Guarded(Saves::LoadFailed, [this] {
-        ForEachValue(*this,
-                     []<class T>(const char* key, T& value) { value = Saves::Load<T>(FileName, key); });
-    });
+    ForEachValue(*this, []<class T>(const char* key, T& value) { Saves::TryLoad<T>(FileName, key, value); });
 }
 
 void RankingRecord::SaveAccount(const PlayerAccount& account) {
