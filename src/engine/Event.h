@@ -9,22 +9,24 @@
 template <class... Args>
 class Event {
 public:
+    /// Names one subscription, for `Unsubscribe`.
+    using Id = quint64;
+
     /// `handler` is a callable or a member function of `owner`; it may take all the arguments or none.
     template <class Owner, class Handler>
-    void Subscribe(Owner* owner, Handler handler) {
+    Id Subscribe(Owner* owner, Handler handler) {
         std::erase_if(subscriptions, [](const Subscription& each) { return !each.owner; });
         if constexpr (std::is_member_function_pointer_v<Handler>) {
-            subscriptions.push_back({owner, Adapt(std::bind_front(handler, owner))});
+            subscriptions.push_back({owner, Adapt(std::bind_front(handler, owner)), ++lastId});
         } else {
-            subscriptions.push_back({owner, Adapt(std::move(handler))});
+            subscriptions.push_back({owner, Adapt(std::move(handler)), ++lastId});
         }
+        return lastId;
     }
 
-    /// Removes the owner's most recent handler, if it has one.
-    void Unsubscribe(const QObject* owner) {
-        const auto last = std::find_if(subscriptions.rbegin(), subscriptions.rend(),
-                                       [owner](const Subscription& each) { return each.owner == owner; });
-        if (last != subscriptions.rend()) subscriptions.erase(std::next(last).base());
+    /// Removes that subscription, if it is still there. Any other of the same owner stays.
+    void Unsubscribe(Id id) {
+        std::erase_if(subscriptions, [id](const Subscription& each) { return each.id == id; });
     }
 
     /// Calls the handlers subscribed at this moment, in order. An error in one reaches the caller.
@@ -38,6 +40,7 @@ private:
     struct Subscription {
         QPointer<QObject> owner;
         std::function<void(Args...)> handler;
+        Id id = 0;
     };
 
     template <class Handler>
@@ -50,4 +53,5 @@ private:
     }
 
     std::vector<Subscription> subscriptions;
+    Id lastId = 0;
 };

@@ -72,8 +72,8 @@ protected:
     /// Subscribes to an event until the node is next deactivated.
     template <class Self, class Handler, class... Args>
     void ListenWhileActive(Event<Args...>& event, Self* self, Handler handler) {
-        event.Subscribe(self, std::move(handler));
-        unsubscriptions.push_back([&event, self] { event.Unsubscribe(self); });
+        const auto id = event.Subscribe(self, std::move(handler));
+        unsubscriptions.push_back([&event, id] { event.Unsubscribe(id); });
     }
 
     void componentComplete() override;

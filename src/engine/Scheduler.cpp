@@ -51,8 +51,12 @@ Scheduler::Handle Scheduler::Every(Timebase timebase, Seconds interval, QQuickIt
 }
 
 Scheduler::Handle Scheduler::When(std::function<bool()> condition, QQuickItem* tiedTo, Action action) {
-    if (condition()) condition = nullptr;
-    return Add({.action = std::move(action), .condition = std::move(condition)}, tiedTo);
+    Step step{.action = std::move(action), .condition = std::move(condition)};
+    if (tiedTo) step.tiedTo = tiedTo;
+    // A step whose owner is already gone must not test its condition, which may do more than answer.
+    if (step.IsCancelled()) return {};
+    if (step.condition()) step.condition = nullptr;
+    return Add(std::move(step), nullptr);
 }
 
 Scheduler::Handle Scheduler::Add(Step step, QQuickItem* tiedTo) {

@@ -101,11 +101,11 @@ TEST(Event, CallsLiveHandlersInOrderOncePerSubscription) {
     QString calls;
     event.Subscribe(&first, [&](int value) { calls += "a" + QString::number(value); });
     event.Subscribe(second.get(), [&] { calls += "b"; });
-    event.Subscribe(&first, [&] { calls += "c"; });
+    const auto third = event.Subscribe(&first, [&] { calls += "c"; });
 
     event.Raise(1);
-    event.Unsubscribe(&first);
-    event.Unsubscribe(qApp);
+    event.Unsubscribe(third);
+    event.Unsubscribe(third);
     event.Raise(2);
     second.reset();
     event.Raise(3);

@@ -69,6 +69,13 @@ TEST_F(DelayedActionsTest, TheCancelObjectCountsAtTheStartAndAtTheEndOfTheWait) 
     DelayAction(Note("destroyed"), 3, owner);
     owner->SetActive(false);
     DelayAction(Note("hidden at the start"), 2, owner);
+    DelayUntilTrue(
+        Note("hidden before the first test"),
+        [this] {
+            ran.append("tested");
+            return true;
+        },
+        owner);
 
     game.Wait(1.5);
     owner->SetActive(true);
