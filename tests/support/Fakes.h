@@ -79,6 +79,17 @@ struct FakeConsent : LocalConsent {
     bool failsToLoad = false;
 };
 
+/// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
+struct ExpiringAd : IRewardedAd {
+    explicit ExpiringAd(RewardedAdPtr ad) : ad(std::move(ad)) {}
+
+    bool CanShow() const override { return !hasExpired && ad->CanShow(); }
+    void Show(Requester<bool> requester) override { ad->Show(requester); }
+
+    RewardedAdPtr ad;
+    bool hasExpired = false;
+};
+
 /// The desktop's stand-in ads, which can be made to fail.
 struct FakeAds : StandInAds {
     void Start(const AdNetworkSettings& settings, Requester<AdapterStates> requester) override {
@@ -87,12 +98,21 @@ struct FakeAds : StandInAds {
 
     void LoadRewardedAd(const QString& unitId, Requester<RewardedAdPtr> requester) override {
         loads.append(unitId);
-        if (hasAds) StandInAds::LoadRewardedAd(unitId, requester);
+        if (!hasAds) return;
+        StandInAds::LoadRewardedAd(unitId, requester.Then<RewardedAdPtr>([this, requester](const auto& ad) {
+            requester.Succeed(handedOut.emplace_back(std::make_shared<ExpiringAd>(ad)));
+        }));
+    }
+
+    /// Every ad loaded so far can no longer be shown.
+    void ExpireLoadedAds() {
+        for (const auto& ad : handedOut) ad->hasExpired = true;
     }
 
     bool failsToStart = false;
     bool hasAds = true;
     QStringList loads;
+    QList<std::shared_ptr<ExpiringAd>> handedOut;
 };
 
 /// Shares through the desktop's own sheet, but opens nothing.
