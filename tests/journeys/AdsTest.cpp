@@ -53,6 +53,48 @@ TEST_F(Ads, AnAdThatExpiredWhileItWaitedIsReplacedAndMeanwhileThePlayerIsAskedTo
     EXPECT_EQ(game.TextOf("coins"), "275");
 }
 
+TEST_F(Ads, AnAdThatExpiredWhileItWaitedIsReplacedAndMeanwhileThePlayerIsAskedToTryAgain) {
+    // The ads have waited too long to be shown, and the network has no new one ready yet.
+    game.services.adNetwork.ExpireLoadedAds();
+    game.services.adNetwork.hasAds = false;
+    game.Tap("coins");
+    game.Tap("adCoinsButton");
+    game.Wait(0.3);
+    EXPECT_EQ(game.TextOf("toastTitle"), "The ad is still loading");
+    EXPECT_THAT(Reported("RewardedNotLoaded"), ElementsAre(QVariantMap{{"Placement", "GetMoreCoinsPopup"}}));
+    ASSERT_FALSE(game.IsShown("closeAd"));
+
+    game.services.adNetwork.hasAds = true;
+    game.Wait(10);
+    game.Tap("adCoinsButton");
+    ASSERT_TRUE(game.IsShown("closeAd"));
+    game.WatchAd();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("coins"), "275");
+}
+
+using AdsSdk = GameTest;
+
+TEST_F(AdsSdk, EachRequestRetriesAFailedAdsStartButTheStartUpHearsOfItOnce) {
+    game.services.adNetwork.failsToStart = true;
+    game.Launch();
+    game.Tap("coins");
+    game.Tap("adCoinsButton");
+    EXPECT_EQ(game.TextOf("toastTitle"), "The ad is still loading");
+    EXPECT_FALSE(game.IsShown("closeAd"));
+
+    game.services.adNetwork.failsToStart = false;
+    game.Wait(3);
+    game.Tap("adCoinsButton");
+    game.Wait(3);
+    game.Tap("adCoinsButton");
+    game.WatchAd();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("coins"), "275");
+    EXPECT_EQ(game.log.Take("The ads SDK failed to start: no SDK"), 2);
+    EXPECT_EQ(game.log.Take("Service initialized: <color=#00FFFFFF>Advertising</color>."), 1);
+}
+
 using Consent = GameTest;
 
 TEST_F(Consent, WhereItIsRequiredTheFormComesFirstAndTheAdsStartOnceItIsAnswered) {
