@@ -101,6 +101,17 @@ struct ExpiringAd : IRewardedAd {
     bool hasExpired = false;
 };
 
+/// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
+struct ExpiringAd : IRewardedAd {
+    explicit ExpiringAd(RewardedAdPtr ad) : ad(std::move(ad)) {}
+
+    bool CanShow() const override { return !hasExpired && ad->CanShow(); }
+    void Show(Requester<bool> requester) override { ad->Show(requester); }
+
+    RewardedAdPtr ad;
+    bool hasExpired = false;
+};
+
 /// The desktop's stand-in ads, which can be made to fail.
 struct FakeAds : StandInAds {
     void Start(const AdNetworkSettings& settings, Requester<AdapterStates> requester) override {
