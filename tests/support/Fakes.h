@@ -65,6 +65,11 @@ struct FakeAnalytics : IAnalyticsSink {
     QMap<QString, QList<QVariantMap>> events;
 };
 
+/// A consent form that the phone cannot show.
+struct UnshowableForm : IConsentForm {
+    void Show(Requester<> requester) override { requester.Fail("no window to show it in"); }
+};
+
 /// The desktop's consent module, which can be moved to where consent is required, and made to fail.
 struct FakeConsent : LocalConsent {
     void Update(const ConsentRequest&, Requester<> requester) override {
@@ -72,33 +77,14 @@ struct FakeConsent : LocalConsent {
     }
 
     void LoadForm(Requester<ConsentFormPtr> requester) override {
-        failsToLoad ? requester.Fail("offline") : LocalConsent::LoadForm(requester);
+        if (failsToLoad) return requester.Fail("offline");
+        if (formsFailToShow) return requester.Succeed(std::make_shared<UnshowableForm>());
+        LocalConsent::LoadForm(requester);
     }
 
     DebugGeography geography = DebugGeography::Disabled;
     bool failsToLoad = false;
-};
-
-/// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
-struct ExpiringAd : IRewardedAd {
-    explicit ExpiringAd(RewardedAdPtr ad) : ad(std::move(ad)) {}
-
-    bool CanShow() const override { return !hasExpired && ad->CanShow(); }
-    void Show(Requester<bool> requester) override { ad->Show(requester); }
-
-    RewardedAdPtr ad;
-    bool hasExpired = false;
-};
-
-/// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
-struct ExpiringAd : IRewardedAd {
-    explicit ExpiringAd(RewardedAdPtr ad) : ad(std::move(ad)) {}
-
-    bool CanShow() const override { return !hasExpired && ad->CanShow(); }
-    void Show(Requester<bool> requester) override { ad->Show(requester); }
-
-    RewardedAdPtr ad;
-    bool hasExpired = false;
+    bool formsFailToShow = false;
 };
 
 /// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
