@@ -40,22 +40,26 @@ bool HasInAppReview(Platform platform) {
 } // namespace
 
 int MonetizationManager::HintPrice(PuzzleCategory category, PuzzleDifficulty difficulty) const {
+    const AmountTable hintPrices{hintDefaultValue, customHintPrices};
     return ReducedPrice(hintPrices.AmountFor(category, difficulty), priceReduction);
 }
 
 int MonetizationManager::HintPrice() const { return HintPrice(CurrentCategory(), CurrentDifficulty()); }
 
 int MonetizationManager::SolutionPrice() const {
+    const AmountTable solutionPrices{solutionDefaultValue, customSolutionPrices};
     return ReducedPrice(solutionPrices.AmountFor(CurrentCategory(), CurrentDifficulty()), priceReduction);
 }
 
 int MonetizationManager::SkipPrice(PuzzleCategory category, PuzzleDifficulty difficulty) const {
+    const AmountTable skipPrices{skipDefaultValue, customSkipPrices, defaultSkipPrices};
     return ReducedPrice(skipPrices.AmountFor(category, difficulty), priceReduction);
 }
 
 int MonetizationManager::SkipPrice() const { return SkipPrice(CurrentCategory(), CurrentDifficulty()); }
 
 int MonetizationManager::WinReward() const {
+    const AmountTable winRewards{defaultWinReward, customWinRewards, defaultWinRewards};
     return winRewards.AmountFor(CurrentCategory(), CurrentDifficulty());
 }
 
@@ -76,7 +80,10 @@ void MonetizationManager::RateStar(int starIndex) {
         if (HasInAppReview(PlatformDataSo::Release().currentPlatform))
             PlatformServices::Current().handset->RequestStoreReview();
     } else {
-        currentRateUsTarget += rateUsIncreaseTarget * (5 - starIndex);
+        // Counted wide, so that a target edited by hand cannot run past the largest count.
+        const qint64 target = qint64{currentRateUsTarget} + qint64{rateUsIncreaseTarget} * (5 - starIndex);
+        currentRateUsTarget = static_cast<int>(
+            std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         Saves::TrySave(RateUsData::FileName, RateUsData::CurrentRateTargetKey, currentRateUsTarget,
                        SaveFailed);
     }

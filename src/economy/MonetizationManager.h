@@ -10,6 +10,23 @@
 class MonetizationManager : public Singleton<MonetizationManager> {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int hintDefaultValue MEMBER hintDefaultValue)
+    Q_PROPERTY(int solutionDefaultValue MEMBER solutionDefaultValue)
+    Q_PROPERTY(int skipDefaultValue MEMBER skipDefaultValue)
+    Q_PROPERTY(int adCoinsReward MEMBER adCoinsReward)
+    Q_PROPERTY(int adRewardMultiplier MEMBER adRewardMultiplier)
+    Q_PROPERTY(int shareCoinsReward MEMBER shareCoinsReward)
+    Q_PROPERTY(int socialMediaCoinsReward MEMBER socialMediaCoinsReward)
+    Q_PROPERTY(int defaultWinReward MEMBER defaultWinReward)
+    Q_PROPERTY(float priceReduction MEMBER priceReduction)
+    Q_PROPERTY(int rateUsMinPuzzlesRequired MEMBER rateUsMinPuzzlesRequired)
+    Q_PROPERTY(int rateUsIncreaseTarget MEMBER rateUsIncreaseTarget)
+    Q_PROPERTY(int rateUsDaysDelay MEMBER rateUsDaysDelay)
+    Q_PROPERTY(int dailyRewardCoins MEMBER dailyRewardCoins)
+    Q_PROPERTY(int dailyRewardRouletteSpins MEMBER dailyRewardRouletteSpins)
+    Q_PROPERTY(int dailyRewardBonusMultiplier MEMBER dailyRewardBonusMultiplier)
+    Q_PROPERTY(int dailyRewardHoursInterval MEMBER dailyRewardHoursInterval)
+    Q_PROPERTY(int dailyRewardMinPuzzlesRequired MEMBER dailyRewardMinPuzzlesRequired)
 
 public:
     int HintPrice(PuzzleCategory category, PuzzleDifficulty difficulty) const;
@@ -49,14 +66,20 @@ private:
     void LoadDailyRewardData();
     void LoadRateUsData();
 
-    AmountTable hintPrices{.defaultValue = 75};
-    AmountTable solutionPrices{.defaultValue = 100};
-    AmountTable skipPrices{.defaultValue = 50};
-    AmountTable winRewards{.defaultValue = 10};
+    int hintDefaultValue = 75;
+    QList<CoinsPriceData> customHintPrices;
+    int solutionDefaultValue = 100;
+    QList<CoinsPriceData> customSolutionPrices;
+    int skipDefaultValue = 50;
+    QList<CoinsPriceData> customSkipPrices;
+    CoinsPriceData defaultSkipPrices;
     int adCoinsReward = 25;
     int adRewardMultiplier = 3;
     int shareCoinsReward = 50;
     int socialMediaCoinsReward = 50;
+    int defaultWinReward = 10;
+    QList<CoinsPriceData> customWinRewards;
+    CoinsPriceData defaultWinRewards;
     /// The percentage taken off every hint, solution and skip.
     float priceReduction = 50;
 

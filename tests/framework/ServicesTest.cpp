@@ -72,15 +72,23 @@ TEST_F(Services, EventsOfTheFirstSecondAreLostButDeepLinksWait) {
     game.Wait(0.2);
     game.services.deepLinks.Open(QUrl("https://quenmoor.example/late"));
     AnalyticsServices::SendEvent("  ");
-    AnalyticsServices::SendEvent(
-        "Typed", {{"Flag", true}, {"Count", 7}, {"Page", PageName::Win}, {"None", std::nullopt}});
+    AnalyticsServices::SendEvent("Typed", {{"Flag", true},
+                                           {"Count", 7},
+                                           {"Page", PageName::Win},
+                                           {"None", std::nullopt},
+                                           {"Seconds", 1.5},
+                                           {"Share", 0.1f}});
 
     EXPECT_THAT(game.services.reports.events.keys(), ElementsAre("DeepLinking", "Typed"));
     EXPECT_THAT(Reported("DeepLinking"),
                 ElementsAre(QVariantMap{{"Source", "pelloquin://early"}},
                             QVariantMap{{"Source", "https://quenmoor.example/late"}}));
-    EXPECT_THAT(Reported("Typed"),
-                ElementsAre(QVariantMap{{"Flag", "True"}, {"Count", 7}, {"Page", "Win"}, {"None", "null"}}));
+    EXPECT_THAT(Reported("Typed"), ElementsAre(QVariantMap{{"Flag", "True"},
+                                                           {"Count", 7},
+                                                           {"Page", "Win"},
+                                                           {"None", "null"},
+                                                           {"Seconds", 1.5},
+                                                           {"Share", "0.1"}}));
     EXPECT_EQ(game.log.Take("Handle universal link open: https://quenmoor.example/late"), 1);
 
     Guard::Run([] { throw std::runtime_error("a bug"); });
@@ -97,6 +105,16 @@ TEST_F(Services, AnalyticsCollectsOnlyWithConsent) {
         EXPECT_EQ(game.services.reports.isCollecting, hasConsent);
         EXPECT_EQ(game.services.reports.consents.values(), QList<bool>(4, hasConsent));
     }
+}
+
+TEST_F(Services, AnalyticsHiddenWhileItWaitsStillStartsAndSignals) {
+    StartAnalytics();
+    Scene::FindAll<AnalyticsServices>().first()->SetActive(false);
+    game.Wait(2);
+    AnalyticsServices::SendEvent("Started");
+
+    EXPECT_EQ(game.log.Take("Service initialized: <color=#00FFFFFF>Analytics</color>."), 1);
+    EXPECT_THAT(Reported("Started"), ElementsAre(QVariantMap{}));
 }
 
 TEST_F(Services, AFailedAnalyticsStartStillSignalsAndDropsEveryEvent) {

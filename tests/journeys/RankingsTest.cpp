@@ -204,9 +204,17 @@ TEST_P(SharedRankings, EachRunSendsTheDailyAndWeeklyPointsAndTheTotalWhenItChang
 
 TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpened) {
     OpenRankings();
+    game.services.apps.hasMailComposer = true;
     game.Tap("deleteRankingData");
     game.Tap("popupAction");
-    EXPECT_EQ(game.services.apps.opened.size() + game.services.apps.mails.size(), 1);
+    ASSERT_EQ(game.services.apps.mails.size(), 1);
+    const Mail& request = game.services.apps.mails[0];
+    EXPECT_EQ(request.to, "privacy@quenmoor.example");
+    EXPECT_EQ(request.subject, "Pelloquin - Delete request");
+    const QString name = server->Own().displayName.section("$_", 0, 0);
+    EXPECT_TRUE(request.body.contains(
+        QString("username: %1.The unique ID linked to this username is: %2.\n").arg(name, server->Own().id)))
+        << request.body.toStdString();
     game.Tap("backArrow");
 
     server->requests.clear();

@@ -148,4 +148,16 @@ TEST_F(Privacy, TheConsentFormIsOfferedAgainFromTheSettingsOnlyWhereItIsRequired
     game.WaitUntil([this] { return game.IsShown("giveConsent"); });
 }
 
+TEST_F(Privacy, AFormThatCouldNotBeShownIsReplacedForTheNextTap) {
+    game.services.consentModule.geography = DebugGeography::ConsentRequired;
+    game.services.consentModule.formsFailToShow = true;
+    game.Launch();
+    EXPECT_EQ(game.log.Take("Consent failed to show. no window to show it in"), 1);
+
+    game.services.consentModule.formsFailToShow = false;
+    game.OpenFromMenu("menuSettings");
+    game.Tap("privacyButton");
+    game.WaitUntil([this] { return game.IsShown("giveConsent"); });
+}
+
 } // namespace

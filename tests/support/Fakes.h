@@ -94,6 +94,11 @@ struct FakeAnalytics : IAnalyticsSink {
     QMap<QString, QList<QVariantMap>> events;
 };
 
+/// A consent form that the phone cannot show.
+struct UnshowableForm : IConsentForm {
+    void Show(Requester<> requester) override { requester.Fail("no window to show it in"); }
+};
+
 /// The desktop's consent module, which can be moved to where consent is required, and made to fail.
 struct FakeConsent : LocalConsent {
     void Update(const ConsentRequest&, Requester<> requester) override {
@@ -101,11 +106,25 @@ struct FakeConsent : LocalConsent {
     }
 
     void LoadForm(Requester<ConsentFormPtr> requester) override {
-        failsToLoad ? requester.Fail("offline") : LocalConsent::LoadForm(requester);
+        if (failsToLoad) return requester.Fail("offline");
+        if (formsFailToShow) return requester.Succeed(std::make_shared<UnshowableForm>());
+        LocalConsent::LoadForm(requester);
     }
 
     DebugGeography geography = DebugGeography::Disabled;
     bool failsToLoad = false;
+    bool formsFailToShow = false;
+};
+
+/// A stand-in ad that can expire, as a network's ad does when it waits too long to be shown.
+struct ExpiringAd : IRewardedAd {
+    explicit ExpiringAd(RewardedAdPtr ad) : ad(std::move(ad)) {}
+
+    bool CanShow() const override { return !hasExpired && ad->CanShow(); }
+    void Show(Requester<bool> requester) override { ad->Show(requester); }
+
+    RewardedAdPtr ad;
+    bool hasExpired = false;
 };
 
 /// The desktop's stand-in ads, which can be made to fail.
@@ -116,12 +135,21 @@ struct FakeAds : StandInAds {
 
     void LoadRewardedAd(const QString& unitId, Requester<RewardedAdPtr> requester) override {
         loads.append(unitId);
-        if (hasAds) StandInAds::LoadRewardedAd(unitId, requester);
+        if (!hasAds) return;
+        StandInAds::LoadRewardedAd(unitId, requester.Then<RewardedAdPtr>([this, requester](const auto& ad) {
+            requester.Succeed(handedOut.emplace_back(std::make_shared<ExpiringAd>(ad)));
+        }));
+    }
+
+    /// Every ad loaded so far can no longer be shown.
+    void ExpireLoadedAds() {
+        for (const auto& ad : handedOut) ad->hasExpired = true;
     }
 
     bool failsToStart = false;
     bool hasAds = true;
     QStringList loads;
+    QList<std::shared_ptr<ExpiringAd>> handedOut;
 };
 
 /// Shares through the desktop's own sheet, but opens nothing.

@@ -1,5 +1,7 @@
 #include "framework/services/AnalyticsServices.h"
 
+#include <QPointer>
+
 #include "engine/Guard.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/utility/DelayedActions.h"
@@ -16,7 +18,13 @@ void LogFailure(const QString& reason) { Log::Error("Analytics could not start: 
 } // namespace
 
 void AnalyticsServices::Initialize() {
-    if (!isInitialized) DelayedActions::DelayAction([this] { CheckDependencies(); }, StartDelay, this);
+    if (isInitialized) return;
+    // Not called off when this node is inactive, since the start-up queue waits for its signal.
+    DelayedActions::DelayAction(
+        [self = QPointer(this)] {
+            if (self) self->CheckDependencies();
+        },
+        StartDelay);
 }
 
 void AnalyticsServices::SendEvent(const QString& eventName, const AnalyticsValues& values) {

@@ -4,7 +4,8 @@
 #include "framework/services/ServicesInitializer.h"
 #include "platform/AnalyticsSink.h"
 
-/// One parameter of an analytics event. Numbers stay numbers; anything else is sent as its text.
+/// One parameter of an analytics event. Whole numbers and doubles stay numbers; anything else is sent as its
+/// text.
 struct AnalyticsValue : AnalyticsParameter {
     template <class T>
     AnalyticsValue(QString parameterName, const T& content) : AnalyticsParameter{std::move(parameterName)} {
@@ -16,6 +17,9 @@ struct AnalyticsValue : AnalyticsParameter {
             value = static_cast<qint64>(content);
         } else if constexpr (NamedEnum<T>) {
             value = NameOf(content);
+        } else if constexpr (std::floating_point<T> && !std::same_as<T, double>) {
+            // Widened to a double, a float would report digits that it never had.
+            value = QString::number(content);
         } else {
             value = content;
         }

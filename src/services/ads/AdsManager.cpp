@@ -62,7 +62,7 @@ void AdsManager::InitialiseAdsSdk() {
     const auto onFailure = [this](const QString& error) {
         state = State::NotStarted;
         Log::Error("The ads SDK failed to start: " + error);
-        ServicesEvents::ServiceInitialized(ServiceType::Advertising);
+        ReportToStartUp();
     };
     Network().Start(settings, {this, std::bind_front(&AdsManager::OnSdkStarted, this), onFailure});
 }
@@ -76,8 +76,15 @@ void AdsManager::OnSdkStarted(const IAdNetwork::AdapterStates& adapters) {
     Scheduler::Current().Every(Timebase::Real, AdCheckingInterval, this, [this] { LoadAdContainers(); });
 
     state = State::Started;
-    ServicesEvents::ServiceInitialized(ServiceType::Advertising);
+    ReportToStartUp();
     Log::Info("The ads SDK has started.");
+}
+
+void AdsManager::ReportToStartUp() {
+    // Only the first start that answers: the queue begins its next service at every report, so the retries of
+    // ad requests would start the services after this one before their turn.
+    if (!std::exchange(hasReportedToStartUp, true))
+        ServicesEvents::ServiceInitialized(ServiceType::Advertising);
 }
 
 void AdsManager::ConfigureRewardedAds() {

@@ -34,6 +34,7 @@ private:
     void AwaitConsent();
     void InitialiseAdsSdk();
     void OnSdkStarted(const IAdNetwork::AdapterStates& adapters);
+    void ReportToStartUp();
     void ConfigureRewardedAds();
     void LoadAdContainers();
     void LoadAdContainer(RewardedAdContainer& container, bool forceAdLoading);
@@ -41,6 +42,7 @@ private:
     void ForceLoadAndShow(AdPlacementName placementName, const Action& callback);
 
     State state = State::NotStarted;
+    bool hasReportedToStartUp = false;
     /// By unit, the real time of its last load.
     QMap<QString, Seconds> rewardedAdsLoadingTimestamp;
     QList<RewardedAdContainer*> rewardedAds;

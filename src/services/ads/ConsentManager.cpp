@@ -79,7 +79,9 @@ void ConsentManager::ShowHeldForm(Action callback) {
         consentForm = nullptr;
         LoadConsentForm();
     };
-    const auto onFailure = [callback](const QString& error) {
+    const auto onFailure = [this, callback](const QString& error) {
+        // It would fail again: the next show loads a new one.
+        consentForm = nullptr;
         RunIfSet(callback);
         Log::Error("Consent failed to show. " + error);
     };

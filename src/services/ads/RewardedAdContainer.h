@@ -10,7 +10,9 @@ public:
         : QObject(owner), ecpm(ecpm), adId(std::move(adId)) {}
 
     AdEcpm Ecpm() const { return ecpm; }
-    bool IsLoaded() const { return rewardedAd != nullptr; }
+    /// Holds an ad that can still be shown, or is being shown. One that has expired while it waited counts as
+    /// none: a request passes it by, and the loading loop replaces it.
+    bool IsLoaded() const { return rewardedAd && (isUnderWay || rewardedAd->CanShow()); }
     /// From the start of the ad until its reward has been handed over or forfeited.
     bool IsUnderWay() const { return isUnderWay; }
     const QString& AdIdentifier() const { return adId; }

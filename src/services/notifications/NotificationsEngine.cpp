@@ -66,9 +66,8 @@ void ScheduleNotification(const NotificationModel* model, const NotificationConf
     }
     Log::Info(QString("Notification scheduled!\nTitle: %1\nDescription: %2\nId: %3\n"
                       "FireTime: %4")
-                  .arg(notification.title, notification.text)
-                  .arg(id)
-                  .arg(TimeUtility::ToSaveText(notification.fireTime)));
+                  .arg(notification.title, notification.text, QString::number(id),
+                       TimeUtility::ToSaveText(notification.fireTime)));
 }
 
 void CancelAllNotifications() { Phone().CancelAll(); }
