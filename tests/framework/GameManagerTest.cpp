@@ -34,7 +34,7 @@ public:
 const bool registered = PuzzleKinds::Add<RiddleSo>("RiddleSo");
 
 struct Calendar : DailySelection {
-    MonthProgress CurrentMonthlyData() const override { return {}; }
+    MonthProgress SolvedMonthlyData() const override { return {}; }
     int OpenDays() const override { return 0; }
     void Select(int newDay) { std::tie(day, month, year) = std::tuple(newDay, 7, 2025); }
 };

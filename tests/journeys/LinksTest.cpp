@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/SticksPlayer.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ TEST_F(Links, TheFirstShareOfAPuzzlePaysOnceAndOtherPlacesNever) {
         EXPECT_EQ(game.TextOf("coins"), "300");
     }
     EXPECT_EQ(Reported("Share").size(), 3);
+}
+
+TEST_F(Links, TheWinPageSharesTheLinksAloneAndLeavesTheRewardToThePuzzlePage) {
+    game.RestartWithoutRewardPopups();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.Tap("winShare");
+    EXPECT_FALSE(game.IsShown("copyPicture"));
+    game.Tap("closePopup");
+    EXPECT_THAT(Reported("Share"), ElementsAre(QVariantMap{{"SharePlace", "WinPage"}}));
+    game.CollectWinCoins();
+    EXPECT_EQ(game.TextOf("coins"), "260");
+
+    game.Tap("newGameButton");
+    game.Tap("shareButton");
+    game.Tap("closePopup");
+    EXPECT_EQ(game.TextOf("coins"), "310");
 }
 
 TEST_F(Links, ASocialPageOpensAtEveryTapButPaysOnlyTheFirst) {

@@ -188,4 +188,25 @@ TEST_F(Progression, AFewDaysOfPlayAddUpInCoinsPointsBadgesAndTheCalendar) {
     EXPECT_EQ(DrawnDays(1), 'x' + QString(30, 'o'));
 }
 
+TEST_F(Progression, TheWinPageShowsTheMonthOfTheDayJustSolvedThoughTheCalendarMovesOn) {
+    SaveCompletedDays(2024, 1, DaysUpTo(30));
+    SaveCompletedDays(2024, 2, DaysUpTo(28));
+    LiveOn(QDate(2024, 3, 5), 12);
+    game.RestartWithoutRewardPopups();
+
+    // The last open day of February wins its trophy, while the calendar goes on to March.
+    OpenDailyMonth(game, 2);
+    game.Tap("day-2-29");
+    game.Tap("playDaily");
+    SolvePuzzle(game);
+    EXPECT_EQ(TakeCoinsAndReadTheMonth(), "29/29");
+    game.Tap("homeButton");
+
+    // The last open day of March, after which the calendar goes back to January.
+    SaveCompletedDays(2024, 3, DaysUpTo(4));
+    game.Restart();
+    SolveTheDailyPuzzle();
+    EXPECT_EQ(TakeCoinsAndReadTheMonth(), "5/31");
+}
+
 } // namespace

@@ -3,12 +3,19 @@
 #include "framework/GlobalEvents.h"
 #include "framework/player/PlayerRecord.h"
 #include "framework/save/SavingData.h"
+#include "gameplay/sticks/SticksPuzzleSo.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
 
 namespace {
 
-using Stats = Journey;
+class Stats : public Journey {
+protected:
+    /// A display's text, as the player reads it.
+    QString Shown(const char* display) const {
+        return game.TextOf(display).remove(QRegularExpression("<[^>]*>"));
+    }
+};
 
 TEST(StatsRecord, CountsFirstSolvesStreaksAndAccuracyAndAResetKeepsTheCounts) {
     StatsDataSo stats{PuzzleDifficulty::Hard};
@@ -89,9 +96,6 @@ TEST_F(Stats, PointsOfTheOlderFileMoveToThePreferencesOnce) {
 }
 
 TEST_F(Stats, ThePageShowsTheRecordOfItsTabAndAResetClearsOnlyThatOne) {
-    const auto shown = [this](const char* display) {
-        return game.TextOf(display).remove(QRegularExpression("<[^>]*>"));
-    };
     game.StartLevel(PuzzleCategory::Sticks);
     SolveSticks(game);
     game.Quit();
@@ -100,21 +104,53 @@ TEST_F(Stats, ThePageShowsTheRecordOfItsTabAndAResetClearsOnlyThatOne) {
     game.Launch();
 
     game.OpenFromMenu("menuStats");
-    EXPECT_EQ(shown("solvedPuzzles"), "1");
-    EXPECT_EQ(shown("accuracy"), "100%");
+    EXPECT_EQ(Shown("solvedPuzzles"), "1");
+    EXPECT_EQ(Shown("accuracy"), "100%");
     game.Tap("hardTab");
     game.Wait(1);
-    EXPECT_EQ(shown("bestTime"), "2m :5s");
-    EXPECT_EQ(shown("bestWinStreak"), "1");
+    EXPECT_EQ(Shown("bestTime"), "2m :5s");
+    EXPECT_EQ(Shown("bestWinStreak"), "1");
 
     game.Tap("resetStats");
     game.Tap("popupAction");
     game.Wait(1);
-    EXPECT_EQ(shown("bestTime"), "0m :0s");
-    EXPECT_EQ(shown("solvedPuzzles"), "1");
+    EXPECT_EQ(Shown("bestTime"), "0m :0s");
+    EXPECT_EQ(Shown("solvedPuzzles"), "1");
     game.Tap("easyTab");
     game.Wait(1);
-    EXPECT_EQ(shown("accuracy"), "100%");
+    EXPECT_EQ(Shown("accuracy"), "100%");
+}
+
+TEST_F(Stats, TheMistakesHintsAndSolutionsOfAPuzzleReachTheRecordOfItsDifficulty) {
+    game.RestartWithoutRewardPopups();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("newGameButton");
+
+    // 6+4=4 in place of the second level: a nine in place of the six is a wrong answer, and a bought solution
+    // ends the run of solves.
+    game.Puzzle<SticksPuzzleSo>().UpdateAsset(
+        *SticksPuzzleSo::CreateInstance(PuzzleDifficulty::Easy, "test", 2, "6+4=4", {}, {"0+4=4"}, ""));
+    game.Tap("resetButton");
+    constexpr StickMove SixToNine{{0, 5}, {0, 1}};
+    MoveStick(game, SixToNine);
+    MoveStick(game, {SixToNine.to, SixToNine.from});
+    game.Tap("helpButton");
+    game.Tap("solutionOffer");
+    game.Tap("closePopup");
+    SolveSticks(game);
+    ASSERT_EQ(game.CurrentPage(), PageName::Win);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+
+    game.OpenFromMenu("menuStats");
+    EXPECT_EQ(Shown("solvedPuzzles"), "2");
+    EXPECT_EQ(Shown("accuracy"), "67%");
+    EXPECT_EQ(Shown("hints"), "1");
+    EXPECT_EQ(Shown("winStreak"), "1");
+    EXPECT_EQ(Shown("bestWinStreak"), "1");
+    EXPECT_EQ(Shown("onlineGames"), "0");
 }
 
 } // namespace

@@ -310,6 +310,7 @@ TEST_F(Sticks, TheLevelGridReplaysSolvedLevelsAndKeepsLaterOnesLocked) {
     game.RestartAtLevel(PuzzleCategory::Sticks, 120);
     game.StartLevel(PuzzleCategory::Sticks);
     EXPECT_EQ(game.CurrentPage(), PageName::Level) << "every level is solved";
+    EXPECT_TRUE(game.IsShown("level120")) << "the list opens at the row of the last level";
 }
 
 } // namespace

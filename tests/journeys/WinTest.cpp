@@ -11,7 +11,7 @@ namespace {
 
 /// The month of a daily puzzle, as the daily page would tell it.
 struct MonthOnShow : DailySelection {
-    MonthProgress CurrentMonthlyData() const override { return month; }
+    MonthProgress SolvedMonthlyData() const override { return month; }
     int OpenDays() const override { return 0; }
     MonthProgress month{QUrl(), "March 2025", 0, 31};
 };

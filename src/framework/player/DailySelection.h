@@ -23,8 +23,9 @@ struct MonthProgress {
 /// selected.
 class DailySelection : public Ambient<DailySelection> {
 public:
-    /// The month of the selected day.
-    virtual MonthProgress CurrentMonthlyData() const = 0;
+    /// The month of the daily puzzle solved last. Soon after a solve the selection moves on to a day that is
+    /// still open, often in another month, while the win page is still to show how far the solved one came.
+    virtual MonthProgress SolvedMonthlyData() const = 0;
     /// The days up to today that are still to be solved.
     virtual int OpenDays() const = 0;
 

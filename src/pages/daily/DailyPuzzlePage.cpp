@@ -19,7 +19,7 @@ constexpr Seconds ReselectDelay = 0.4;
 
 } // namespace
 
-MonthProgress DailyPuzzlePage::CurrentMonthlyData() const { return CurrentData().Progress(); }
+MonthProgress DailyPuzzlePage::SolvedMonthlyData() const { return DataOf(solvedMonth).Progress(); }
 
 int DailyPuzzlePage::OpenDays() const {
     int open = 0;
@@ -50,7 +50,7 @@ void DailyPuzzlePage::Button_Play() {
 }
 
 void DailyPuzzlePage::CompleteDay() {
-    CurrentData().SaveDay(day);
+    DataOf(month).SaveDay(day);
     MarkDayCompleted();
     SelectLastAvailableDay();
     carousel->SetCurrentIndex(month - 1);
@@ -82,8 +82,8 @@ void DailyPuzzlePage::OnActivated() {
     ListenWhileActive(DaySelection::OnDaySelected, this, &DailyPuzzlePage::DaySelected);
 }
 
-MonthlyPuzzleDataSo& DailyPuzzlePage::CurrentData() const {
-    const auto found = std::ranges::find(monthlyDataSo, month, &MonthlyPuzzleDataSo::Month);
+MonthlyPuzzleDataSo& DailyPuzzlePage::DataOf(int monthNumber) const {
+    const auto found = std::ranges::find(monthlyDataSo, monthNumber, &MonthlyPuzzleDataSo::Month);
     if (found == monthlyDataSo.end()) throw std::out_of_range("Out of range: month");
     return **found;
 }
@@ -99,7 +99,8 @@ const QList<PuzzleCategory>& DailyPuzzlePage::CategoriesOfDay() const {
 
 void DailyPuzzlePage::PuzzleCompleted(const GlobalEvents::GamePlay::Completion& completion) {
     if (completion.type != GamePlayType::DailyPuzzle) return;
-    CurrentData().SaveDay(day);
+    solvedMonth = month;
+    DataOf(month).SaveDay(day);
     Preferences().DeleteKey(PuzzleKey());
     Saves::Guarded("Fail to remove completed puzzle ",
                    [this] { Saves::DeleteKey(SavingData::DailyPuzzle::PuzzlesFileName, PuzzleKey()); });
@@ -109,7 +110,7 @@ void DailyPuzzlePage::PuzzleCompleted(const GlobalEvents::GamePlay::Completion& 
 
 void DailyPuzzlePage::MarkDayCompleted() {
     UpdateBadge();
-    if (MonthCellView* cell = CellShowing(&CurrentData())) {
+    if (MonthCellView* cell = CellShowing(&DataOf(month))) {
         cell->CalendarView().SetAsCompleted(day);
         cell->Refresh();
     }

@@ -31,7 +31,7 @@ public:
     int Month() const { return month; }
     bool HasSelection() const { return hasSelection; }
 
-    MonthProgress CurrentMonthlyData() const override;
+    MonthProgress SolvedMonthlyData() const override;
     int OpenDays() const override;
 
     /// Starts the puzzle of the selected day.
@@ -48,7 +48,7 @@ protected:
 
 private:
     QQmlListProperty<MonthlyPuzzleDataSo> MonthlyData() { return {this, &monthlyDataSo}; }
-    MonthlyPuzzleDataSo& CurrentData() const;
+    MonthlyPuzzleDataSo& DataOf(int monthNumber) const;
     MonthCellView* CellShowing(const MonthlyPuzzleDataSo* data) const;
     const QList<PuzzleCategory>& CategoriesOfDay() const;
 
@@ -63,6 +63,7 @@ private:
     void UpdateBadge() const;
 
     QDate today;
+    int solvedMonth = 1;
     int currentIndex = 0;
     bool hasSelection = false;
     QList<PuzzleCategory> oddDayCategories;

@@ -11,7 +11,11 @@ std::optional<PuzzleDifficulty> PuzzleSelection::Difficulty() const {
     return difficultyScroll ? std::optional(difficultyScroll->SelectedDifficulty()) : std::nullopt;
 }
 
-void PuzzleSelection::OnCreated() { difficultyScroll = Scene::FindFirst<DifficultyScroll>(this); }
+void PuzzleSelection::OnCreated() {
+    difficultyScroll = Scene::FindFirst<DifficultyScroll>(this);
+    // A game against other players always lasts three minutes.
+    if (!gameReference && gamePlayType == GamePlayType::Multiplayer) Graphic::SetText(description, "03:00");
+}
 
 void PuzzleSelection::OnActivated() {
     if (gameReference || gamePlayType != GamePlayType::Level) return;

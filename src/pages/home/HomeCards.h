@@ -43,7 +43,7 @@ class PuzzleSelection : public Node {
     /// The card promotes `secondaryGame`, and offers no puzzles.
     Q_PROPERTY(bool gameReference MEMBER gameReference)
     Q_PROPERTY(SecondaryGame secondaryGame MEMBER secondaryGame)
-    /// Shows a Level card's progress.
+    /// Shows a Level card's progress, or a Multiplayer card's time.
     Q_PROPERTY(QQuickItem* description MEMBER description)
 
 public:

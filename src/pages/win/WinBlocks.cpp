@@ -65,7 +65,7 @@ void ComponentDailyPuzzleCompleted::Initialise(Action callback, bool fadeEntryAn
     Tweens::KillById(&_animationId + 1);
     Tweens::Kill(this);
 
-    const MonthProgress month = DailySelection::Current().CurrentMonthlyData();
+    const MonthProgress month = DailySelection::Current().SolvedMonthlyData();
     // A month without a picture of its own keeps the cup.
     if (!month.trophy.isEmpty()) trophyImage->setProperty("source", month.trophy);
     Graphic::SetText(monthText, month.localizedDate);

@@ -25,7 +25,17 @@ WinPage {
 
     PageBody {
         hasBackArrow: false
-        headerItems: CoinsPill {}
+        headerItems: [
+            ShareButton {
+                objectName: "winShare"
+                x: 56
+                anchors.verticalCenter: parent.verticalCenter
+                sharePlace: SharePlace.WinPage
+
+                IconFace { name: "share" }
+            },
+            CoinsPill {}
+        ]
 
         Stars { id: stars; anchors.centerIn: medal; width: Style.contentWidth; height: 560; visible: false }
         Surface {

@@ -10,7 +10,7 @@ QtObject {
     readonly property color line: "#3A3A3C"
     readonly property color text: "#FCFCFC"
     readonly property color mutedText: "#A7A7A7"
-    readonly property color greyedOut: "#5B5B5B"
+    readonly property color greyedOut: "#59595B"
     readonly property color textOnTheme: "#000000"
     readonly property color alarm: "#D92D20"
     readonly property color success: "#3DD68C"
