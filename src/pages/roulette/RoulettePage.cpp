@@ -20,6 +20,16 @@ constexpr Seconds RewardPopupDelay = 0.5;
 
 BadgeManager& Badges() { return BadgeManager::Instance(); }
 
+/// The spin is spent and saved by now, so a popup that happens to be moving must not cost the player its
+/// reward: the reward popup waits for it. Navigation stays locked until the reward is offered.
+void OfferReward() {
+    PopupManager& popups = PopupManager::Instance();
+    if (!popups.TryOpen(Popup::RouletteReward) && popups.IsAnimating()) {
+        return DelayedActions::DelayUntilFalse(OfferReward, [&popups] { return popups.IsAnimating(); });
+    }
+    NavigationManager::Instance().EnableNavigation();
+}
+
 } // namespace
 
 void RoulettePage::Button_FreeSpin() {
@@ -89,12 +99,7 @@ void RoulettePage::OnRouletteSpinCompleted(int value) {
     AudioManager::Instance().StopSound(SoundName::Roulette);
     currentReward = value;
     AnalyticsServices::SendEvent("RouletteSpin", {{"RouletteType", QString("Free")}, {"Reward", value}});
-    DelayedActions::DelayAction(
-        [] {
-            PopupManager::Instance().TryOpen(Popup::RouletteReward);
-            NavigationManager::Instance().EnableNavigation();
-        },
-        RewardPopupDelay);
+    DelayedActions::DelayAction(OfferReward, RewardPopupDelay);
 }
 
 void RoulettePage::RefillAdSpins() {
