@@ -126,6 +126,13 @@ TEST_F(Spins, APopupMovingJustAsTheWheelPaysHoldsItsRewardBackButDoesNotTakeIt) 
     }
 }
 
+TEST_F(Spins, ADamagedStockReadsAsNoSpins) {
+    RestartWith(-4, -2, 1);
+    EXPECT_EQ(SpinBadge(game), "");
+    OpenWheel();
+    EXPECT_EQ(game.TextOf("spinsText"), "0 / 0");
+}
+
 TEST_F(Spins, WithoutSpinsTheWheelStandsStillAndSaysWhenToComeBack) {
     RestartWith(0, 0, 1);
     EXPECT_EQ(SpinBadge(game), "");

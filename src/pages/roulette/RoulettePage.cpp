@@ -2,6 +2,7 @@
 
 #include "economy/CoinsWallet.h"
 #include "engine/Graphic.h"
+#include "framework/save/SaneCount.h"
 #include "framework/save/Saves.h"
 #include "framework/services/AnalyticsServices.h"
 #include "framework/services/AudioManager.h"
@@ -70,6 +71,7 @@ void RoulettePage::AwakeInit() { instance = this; }
 
 void RoulettePage::StartInit() {
     Saves::TryLoad(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins);
+    freeSpins = SaneCount(freeSpins);
     Saves::TryLoad(Roulette::FileName, Roulette::LastAdSpinDateKey, lastAdSpinDate);
     // Left damaged, the stamp would read as now at every start, and no ad spin would ever come back.
     if (TimeUtility::RepairTimestamp(lastAdSpinDate))
@@ -108,6 +110,7 @@ void RoulettePage::RefillAdSpins() {
         return;
     }
     Saves::TryLoad(Roulette::FileName, Roulette::AdSpinsKey, adSpins);
+    adSpins = SaneCount(adSpins);
     if (adSpins < maximumAdSpins) {
         const int hours = TimeUtility::HoursDifference(TimeUtility::ParseDateTime(lastAdSpinDate, true),
                                                        TimeUtility::UtcNow());
