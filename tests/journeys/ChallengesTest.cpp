@@ -427,6 +427,34 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
     EXPECT_EQ(RowOrder().last(), "any");
 }
 
+TEST_F(Challenges, AClaimCutShortByAKillIsOfferedAgainAtTheNextLaunchAndPaidOnce) {
+    for (const bool duringItsAd : {false, true}) {
+        SCOPED_TRACE(duringItsAd ? "killed during the ad, which paused the game" : "killed on the popup");
+        RestartWith(OneWon());
+        const int coins = game.TextOf("coins").toInt();
+        OpenChallenges();
+        game.Tap("claim/any");
+        ASSERT_TRUE(game.IsOpen(Popup::ChallengesReward));
+        if (duringItsAd) {
+            game.Tap("claimWithAd");
+            game.SetPaused(true);
+        }
+        game.Kill();
+
+        game.Launch();
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins);
+        EXPECT_EQ(Badge(), "5");
+        OpenChallenges();
+        game.Tap("claim/any");
+        game.Tap("claim");
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 14);
+        game.Kill();
+        game.Launch();
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 14);
+        EXPECT_EQ(Badge(), "4");
+    }
+}
+
 TEST_F(Challenges, TheAdPaysThreeTimesTheRewardOnceWhateverIsTappedWhileItsRewardArrives) {
     RestartWith(OneWon());
     OpenChallenges();
@@ -457,6 +485,7 @@ TEST_F(Challenges, AClaimDuringAPageTransitionIsRefusedAndCanBeMadeAfterwards) {
     OpenChallenges();
     game.Tap("claim/any");
     EXPECT_TRUE(game.IsOpen(Popup::ChallengesReward));
+    game.Tap("claim");
     EXPECT_EQ(SavedField(AnyKey, "Status"), "Claimed");
 }
 
