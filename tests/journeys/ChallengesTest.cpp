@@ -358,6 +358,8 @@ TEST_F(Challenges, AnUnreadableChallengeIsReplacedAndSaved) {
                                        {{"puzzleCategory", "CrossMath"}, {"difficulty", "Hard"}});
     challenges[PlayTypeKey] = QJsonObject{{"kind", "FriendsChallengeData"}};
     RestartWith(challenges);
+    // As an error, and not as a passing remark.
+    EXPECT_EQ(game.log.Problems().filter("a count beyond the challenge").size(), 1);
     EXPECT_EQ(game.log.Take("a count beyond the challenge"), 1);
     EXPECT_EQ(game.log.Take("not a record of a known kind"), 1);
     EXPECT_EQ(SavedField(DifficultyKey, "CompletedGames"), 0);
