@@ -358,6 +358,8 @@ TEST_F(Challenges, AnUnreadableChallengeIsReplacedAndSaved) {
                                        {{"puzzleCategory", "CrossMath"}, {"difficulty", "Hard"}});
     challenges[PlayTypeKey] = QJsonObject{{"kind", "FriendsChallengeData"}};
     RestartWith(challenges);
+    // As an error, and not as a passing remark.
+    EXPECT_EQ(game.log.Problems().filter("a count beyond the challenge").size(), 1);
     EXPECT_EQ(game.log.Take("a count beyond the challenge"), 1);
     EXPECT_EQ(game.log.Take("not a record of a known kind"), 1);
     EXPECT_EQ(SavedField(DifficultyKey, "CompletedGames"), 0);
@@ -427,6 +429,34 @@ TEST_F(Challenges, AClaimPaysOnceAndStaysClaimedWhenTheGameIsKilledRightAfter) {
     EXPECT_EQ(RowOrder().last(), "any");
 }
 
+TEST_F(Challenges, AClaimCutShortByAKillIsOfferedAgainAtTheNextLaunchAndPaidOnce) {
+    for (const bool duringItsAd : {false, true}) {
+        SCOPED_TRACE(duringItsAd ? "killed during the ad, which paused the game" : "killed on the popup");
+        RestartWith(OneWon());
+        const int coins = game.TextOf("coins").toInt();
+        OpenChallenges();
+        game.Tap("claim/any");
+        ASSERT_TRUE(game.IsOpen(Popup::ChallengesReward));
+        if (duringItsAd) {
+            game.Tap("claimWithAd");
+            game.SetPaused(true);
+        }
+        game.Kill();
+
+        game.Launch();
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins);
+        EXPECT_EQ(Badge(), "5");
+        OpenChallenges();
+        game.Tap("claim/any");
+        game.Tap("claim");
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 14);
+        game.Kill();
+        game.Launch();
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 14);
+        EXPECT_EQ(Badge(), "4");
+    }
+}
+
 TEST_F(Challenges, TheAdPaysThreeTimesTheRewardOnceWhateverIsTappedWhileItsRewardArrives) {
     RestartWith(OneWon());
     OpenChallenges();
@@ -457,6 +487,7 @@ TEST_F(Challenges, AClaimDuringAPageTransitionIsRefusedAndCanBeMadeAfterwards) {
     OpenChallenges();
     game.Tap("claim/any");
     EXPECT_TRUE(game.IsOpen(Popup::ChallengesReward));
+    game.Tap("claim");
     EXPECT_EQ(SavedField(AnyKey, "Status"), "Claimed");
 }
 

@@ -101,6 +101,38 @@ TEST_F(Spins, CoinsOpenedDuringASpinLeaveTheRewardAndTheInputToThePlayer) {
     EXPECT_TRUE(game.IsOpen(Popup::RouletteReward));
 }
 
+TEST_F(Spins, APopupMovingJustAsTheWheelPaysHoldsItsRewardBackButDoesNotTakeIt) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "opening");
+        RestartWith(1, 0, 1);
+        OpenWheel();
+        const qsizetype spins = Reported("RouletteSpin").size();
+        game.Tap("spinButton");
+        if (closing) game.Tap("coins");
+        game.WaitUntil([&] { return Reported("RouletteSpin").size() > spins; });
+        // The reward popup comes half a second after the wheel stops: "get more coins" moves across it.
+        game.Wait(0.4);
+        game.QuickTap(closing ? "closePopup" : "coins");
+        ASSERT_TRUE(PopupManager::Instance().IsAnimating());
+        game.Wait(1);
+        ASSERT_TRUE(game.IsOpen(Popup::RouletteReward));
+        const int before = Coins();
+        const int won = game.TextOf("rouletteReward").toInt();
+        game.Tap("claim");
+        EXPECT_EQ(Coins(), before + won);
+        if (!closing) game.Tap("closePopup");
+        game.Tap("backArrow");
+        EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    }
+}
+
+TEST_F(Spins, ADamagedStockReadsAsNoSpins) {
+    RestartWith(-4, -2, 1);
+    EXPECT_EQ(SpinBadge(game), "");
+    OpenWheel();
+    EXPECT_EQ(game.TextOf("spinsText"), "0 / 0");
+}
+
 TEST_F(Spins, WithoutSpinsTheWheelStandsStillAndSaysWhenToComeBack) {
     RestartWith(0, 0, 1);
     EXPECT_EQ(SpinBadge(game), "");

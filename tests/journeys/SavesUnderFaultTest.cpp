@@ -5,6 +5,7 @@
 #include "framework/player/GameOptions.h"
 #include "framework/player/PlayerProfile.h"
 #include "framework/puzzle/GameManager.h"
+#include "framework/save/SavingData.h"
 #include "support/CrossMathPlayer.h"
 #include "support/GameTest.h"
 #include "support/SticksPlayer.h"
@@ -165,6 +166,12 @@ TEST_F(SavesUnderFault, ADamagedFileIsSetAsideAndCostsNothingInTheOthers) {
                              (found.timerShown != shown.timerShown) + (found.name != shown.name);
             EXPECT_LE(lost, 1) << context;
             game.log.Take("Fail to load");
+            // A challenge that cannot be read is an error of its own, and is replaced.
+            if (damaged == SavingData::Challenges::FileName) {
+                EXPECT_GT(
+                    game.log.Take("the file is damaged") + game.log.Take("not a record of a known kind"), 0)
+                    << context;
+            }
             ExpectSoundFolder(game, context, damaged, damage);
         }
     }

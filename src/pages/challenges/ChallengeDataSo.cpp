@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 
+#include "engine/Log.h"
 #include "framework/save/Saves.h"
 #include "framework/utility/TimeUtility.h"
 
@@ -53,7 +54,11 @@ QString ChallengeDataSo::GetLocalizedDescription() const {
 
 void ChallengeDataSo::LoadData() {
     // A failure is logged as the error itself, and leaves the slot without a challenge.
-    Saves::TryLoad(FileName, ChallengeDataKey(uniqueId), challengeData, {}, {});
+    try {
+        challengeData = Saves::Load<ChallengePtr>(FileName, ChallengeDataKey(uniqueId));
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
     // A damaged date would read as now at every launch, and the challenge would never be replaced.
     if (challengeData && TimeUtility::RepairTimestamp(challengeData->generationDate)) SaveData();
 }

@@ -22,7 +22,8 @@ public:
     /// of one that is missing, unreadable or expired.
     void Initialise();
     void SaveData() const;
-    /// Saved at once: a claim is paid only once, even when the game is killed before it would save.
+    /// Called as the reward is paid, and saved with it: killed before, the game offers the claim again at
+    /// the next launch; killed after, it does not pay it twice.
     void ClaimChallenge();
 
     bool IsInitialised() const { return challengeData != nullptr; }

@@ -54,8 +54,8 @@ QList<ChallengeStatus> ChallengesPage::Statuses() const {
 
 bool ChallengesPage::OnChallengeClaimed(ChallengeDataSo& slot) {
     coinsReward = slot.CoinsReward();
+    claimedSlot = &slot;
     if (!PopupManager::Instance().TryOpen(Popup::ChallengesReward)) return false;
-    slot.ClaimChallenge();
     BadgeManager::Instance().DecreaseNotifications(BadgeName::Challenges, 1);
     return true;
 }
@@ -74,8 +74,9 @@ void ChallengesPopup::OnActivated() {
     PopupData::OnActivated();
     currentReward = challengesPage->CurrentReward();
     Graphic::SetNumber(rewardTextValue, currentReward);
-    claim->Offer([this, reward = currentReward](int multiplier) {
+    claim->Offer([this, reward = currentReward, slot = challengesPage->ClaimedSlot()](int multiplier) {
         GrantCoins(reward * multiplier);
+        if (slot) slot->ClaimChallenge();
         Close();
     });
 }

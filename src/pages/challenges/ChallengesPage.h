@@ -16,6 +16,8 @@ class ChallengesPage : public PageData, public ChallengeBoard {
 public:
     /// The reward of the last claim.
     int CurrentReward() const { return coinsReward; }
+    /// The slot of the last claim. It is marked claimed for good only when its reward is paid.
+    ChallengeDataSo* ClaimedSlot() const { return claimedSlot; }
 
 protected:
     void StartInit() override;
@@ -31,6 +33,7 @@ private:
     void OrderEntries();
 
     int coinsReward = 0;
+    ChallengeDataSo* claimedSlot = nullptr;
     QList<ChallengeEntry*> challengeEntries;
     QList<ChallengeDataSo*> challengesData;
 };

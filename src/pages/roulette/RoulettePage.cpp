@@ -2,6 +2,7 @@
 
 #include "economy/CoinsWallet.h"
 #include "engine/Graphic.h"
+#include "framework/save/SaneCount.h"
 #include "framework/save/Saves.h"
 #include "framework/services/AnalyticsServices.h"
 #include "framework/services/AudioManager.h"
@@ -19,6 +20,16 @@ namespace Roulette = SavingData::RouletteData;
 constexpr Seconds RewardPopupDelay = 0.5;
 
 BadgeManager& Badges() { return BadgeManager::Instance(); }
+
+/// The spin is spent and saved by now, so a popup that happens to be moving must not cost the player its
+/// reward: the reward popup waits for it. Navigation stays locked until the reward is offered.
+void OfferReward() {
+    PopupManager& popups = PopupManager::Instance();
+    if (!popups.TryOpen(Popup::RouletteReward) && popups.IsAnimating()) {
+        return DelayedActions::DelayUntilFalse(OfferReward, [&popups] { return popups.IsAnimating(); });
+    }
+    NavigationManager::Instance().EnableNavigation();
+}
 
 } // namespace
 
@@ -60,6 +71,7 @@ void RoulettePage::AwakeInit() { instance = this; }
 
 void RoulettePage::StartInit() {
     Saves::TryLoad(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins);
+    freeSpins = SaneCount(freeSpins);
     Saves::TryLoad(Roulette::FileName, Roulette::LastAdSpinDateKey, lastAdSpinDate);
     // Left damaged, the stamp would read as now at every start, and no ad spin would ever come back.
     if (TimeUtility::RepairTimestamp(lastAdSpinDate))
@@ -89,12 +101,7 @@ void RoulettePage::OnRouletteSpinCompleted(int value) {
     AudioManager::Instance().StopSound(SoundName::Roulette);
     currentReward = value;
     AnalyticsServices::SendEvent("RouletteSpin", {{"RouletteType", QString("Free")}, {"Reward", value}});
-    DelayedActions::DelayAction(
-        [] {
-            PopupManager::Instance().TryOpen(Popup::RouletteReward);
-            NavigationManager::Instance().EnableNavigation();
-        },
-        RewardPopupDelay);
+    DelayedActions::DelayAction(OfferReward, RewardPopupDelay);
 }
 
 void RoulettePage::RefillAdSpins() {
@@ -103,6 +110,7 @@ void RoulettePage::RefillAdSpins() {
         return;
     }
     Saves::TryLoad(Roulette::FileName, Roulette::AdSpinsKey, adSpins);
+    adSpins = SaneCount(adSpins);
     if (adSpins < maximumAdSpins) {
         const int hours = TimeUtility::HoursDifference(TimeUtility::ParseDateTime(lastAdSpinDate, true),
                                                        TimeUtility::UtcNow());
