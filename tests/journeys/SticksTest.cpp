@@ -1,4 +1,5 @@
 #include "engine/Graphic.h"
+#include "framework/AnimationData.h"
 #include "framework/GlobalEvents.h"
 #include "framework/player/GameOptions.h"
 #include "framework/player/ThemeColor.h"
@@ -243,6 +244,22 @@ TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
         game.Tap("skipConfirmationSwitch");
         game.Tap("backArrow");
     }
+}
+
+TEST_F(Sticks, NoSolutionIsSoldForALevelThatIsSolvedAndWaits) {
+    Start(1);
+    const QString coins = game.TextOf("coins");
+    CarryStick(game, SixToZero);
+    game.Release();
+    game.QuickTap("helpButton");
+    game.Wait(AnimationData::PlayPage::StickMoveDuration + 0.1);
+    ASSERT_TRUE(game.IsOpen(Popup::NeedHelp)) << "and the winning stick has landed";
+    game.QuickTap("solutionOffer");
+
+    game.Wait(2);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_EQ(game.TextOf("coins"), coins);
+    EXPECT_THAT(Reported("SolutionUsed"), IsEmpty());
 }
 
 TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {
