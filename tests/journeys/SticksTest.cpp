@@ -84,6 +84,10 @@ TEST_F(Sticks, OnlyAReadableWrongEquationIsAMistakeAndTakingAMoveBackReturnsIt) 
     game.Wait(1);
     EXPECT_EQ(Board(), "9+4=4 1");
     EXPECT_EQ(HeadsInThemeColor(), 1);
+    game.Press(GripOf(game, SixToNine.to));
+    game.Release();
+    game.Wait(1);
+    EXPECT_EQ(mistakes, 1) << "a stick put back where it lay changes nothing";
 
     MoveStick(game, {SixToNine.to, SixToNine.from});
     EXPECT_EQ(Board(), "6+4=4 2");

@@ -27,6 +27,7 @@ void SticksManager::OnPuzzleLoaded(bool isResume) {
 }
 
 void SticksManager::SetData() {
+    judgedEquation = PuzzleData()->SticksEquation();
     stickInMovement = false;
     canResetPage = false;
     sticksContainer->Initialise(
@@ -38,6 +39,8 @@ void SticksManager::EquationChanged() {
     remainingMovesDisplay->UpdateMoves(MovesLeft());
 
     const QString equation = sticksContainer->GetCurrentEquation();
+    // A stick put back where it lay gives no new answer, and so no new mistake.
+    if (equation == std::exchange(judgedEquation, equation)) return;
     if (equation == PuzzleData()->SticksEquation() || equation.contains(SticksUtil::Unreadable)) return;
 
     if (PuzzleData()->IsInputASolution(equation) || EquationUtils::IsEquationValid(equation)) {

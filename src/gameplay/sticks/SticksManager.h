@@ -28,6 +28,8 @@ private:
     void EquationChanged();
     int MovesLeft() const;
 
+    /// The equation as the last landing left it.
+    QString judgedEquation;
     bool stickInMovement = false;
     bool canResetPage = true;
     SticksContainer* sticksContainer = nullptr;
