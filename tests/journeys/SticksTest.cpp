@@ -118,6 +118,16 @@ TEST_F(Sticks, AtTheLimitOnlyTheMovedStickMovesOn) {
     EXPECT_EQ(game.CurrentPage(), PageName::Win) << "8-4=4 is true, though the level does not list it";
 }
 
+TEST_F(Sticks, AStickPressedWhileThePageMovesIsLeftAlone) {
+    Start(1);
+    game.QuickTap("backArrow");
+    game.Press(GripOf(game, SixToNine.from));
+    game.Release();
+    game.Wait(1);
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    EXPECT_EQ(game.services.phone.vibrations, 0) << "the move limit was not reached";
+}
+
 TEST_F(Sticks, AListedEquationSolvesTheLevelOnceAndThenNothingMoves) {
     Start(1, {"9+4=4"});
     MoveStick(game, SixToNine);

@@ -3,6 +3,7 @@
 #include "framework/GlobalEvents.h"
 #include "framework/player/GameOptions.h"
 #include "gameplay/EquationUtils.h"
+#include "shell/InputGuard.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr Seconds CompletionDelay = 0.6;
 void SticksManager::ResetLevel() {
     if (AcceptsInput() && canResetPage) SetData();
 }
+
+bool SticksManager::IsInputPaused() const { return IsPageOrPopupAnimating(); }
 
 bool SticksManager::CanMoveStick() const { return CanChangeMove() && MovesLeft() > 0; }
 

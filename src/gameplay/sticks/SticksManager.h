@@ -14,6 +14,7 @@ class SticksManager : public BasePlayManager<SticksPuzzleSo>, public ISticksMana
 public:
     Q_INVOKABLE void ResetLevel();
 
+    bool IsInputPaused() const override;
     bool CanMoveStick() const override;
     bool CanChangeMove() const override { return AcceptsInput() && !stickInMovement; }
     QList<StickSlot*> AvailableSlots() const override { return sticksContainer->AvailableSlots(); }
