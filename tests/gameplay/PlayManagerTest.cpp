@@ -69,4 +69,17 @@ TEST_F(Play, ALevelThatIsLeftKeepsItsSecondsUntilItIsResumed) {
     EXPECT_LT(Seconds(), secondsWhenLeft + 5);
 }
 
+TEST_F(Play, APopupThatPausesPlayHoldsTheSecondsUntilItCloses) {
+    game.StartLevel(PuzzleCategory::Series);
+    game.Wait(10);
+    game.Tap("helpButton");
+    const int secondsWhenOpened = Seconds();
+    game.Wait(30);
+    EXPECT_EQ(Seconds(), secondsWhenOpened);
+
+    game.Tap("closePopup");
+    game.Wait(10);
+    EXPECT_NEAR(Seconds(), secondsWhenOpened + 11, 1);
+}
+
 } // namespace

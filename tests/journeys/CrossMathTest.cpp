@@ -1,4 +1,5 @@
 #include "framework/utility/ListExtensions.h"
+#include "platform/desktop/IniPreferences.h"
 #include "support/CrossMathPlayer.h"
 #include "support/CrossMathRing.h"
 #include "support/GameTest.h"
@@ -244,6 +245,18 @@ TEST_F(CrossMath, ShowingTheModeAgainBeforeItIsLaidOutLaysItOutOnce) {
     }
     game.Wait(1);
     EXPECT_EQ(Scene::FindAll<CrossMathCell>(mode).size(), 16);
+}
+
+TEST_F(CrossMath, ADivisionSignThatIsNoneOfTheThreeReadsAsTheSlash) {
+    game.Quit();
+    IniPreferences(game.folder.path()).SetString("DivisionSign", "+");
+    game.Launch();
+    Resume();
+    EXPECT_EQ(TestGame::TextOf(SlotAt({4, 1})), "/");
+
+    Fill({8, 4, 6, 3});
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
 }
 
 TEST_F(CrossMath, TwoFingersZoomAndOnePansWithinTheBoardsEdges) {

@@ -165,4 +165,15 @@ TEST_F(Numerical, TheSolutionIsSoldOnlyAfterTheHintAndBothStayBoughtForThatLevel
     EXPECT_FALSE(Level().IsHintUnlocked() || Level().IsSolutionUnlocked());
 }
 
+TEST_F(Numerical, AHintThatCannotBePaidClosesTheHelpAndOffersCoins) {
+    game.RestartWithCoins(10);
+    game.StartLevel(PuzzleCategory::Series);
+    game.Tap("helpButton");
+    game.Tap("hintOffer");
+    EXPECT_FALSE(game.IsOpen(Popup::NeedHelp));
+    EXPECT_TRUE(game.IsOpen(Popup::GetMoreCoins));
+    EXPECT_EQ(game.TextOf("coins"), "10");
+    EXPECT_FALSE(Level().IsHintUnlocked());
+}
+
 } // namespace

@@ -47,6 +47,11 @@ TEST_F(Settings, TheDivisionSignAppliesAtTheTapAndSurvivesARestart) {
     game.Tap("divisionSignButton");
     game.Tap("sign÷");
     EXPECT_EQ(GameOptions::WithDivisionSign("8/2/2"), "8÷2÷2");
+    for (const QString& sign : GameOptions::AvailableDivisionSigns) {
+        const auto* frame = game.Find("sign" + sign)->property("mainImage").value<QQuickItem*>();
+        EXPECT_EQ(Graphic::ColorOf(frame), sign == "÷" ? ThemeColor::MainColor() : QColor(89, 89, 91))
+            << sign.toStdString();
+    }
     game.Tap("saveDivisionSign");
     EXPECT_FALSE(game.IsOpen(Popup::DivisionSign));
 

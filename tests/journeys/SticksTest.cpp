@@ -1,4 +1,5 @@
 #include "engine/Graphic.h"
+#include "framework/AnimationData.h"
 #include "framework/GlobalEvents.h"
 #include "framework/player/GameOptions.h"
 #include "framework/player/ThemeColor.h"
@@ -83,6 +84,10 @@ TEST_F(Sticks, OnlyAReadableWrongEquationIsAMistakeAndTakingAMoveBackReturnsIt) 
     game.Wait(1);
     EXPECT_EQ(Board(), "9+4=4 1");
     EXPECT_EQ(HeadsInThemeColor(), 1);
+    game.Press(GripOf(game, SixToNine.to));
+    game.Release();
+    game.Wait(1);
+    EXPECT_EQ(mistakes, 1) << "a stick put back where it lay changes nothing";
 
     MoveStick(game, {SixToNine.to, SixToNine.from});
     EXPECT_EQ(Board(), "6+4=4 2");
@@ -111,6 +116,16 @@ TEST_F(Sticks, AtTheLimitOnlyTheMovedStickMovesOn) {
     MoveStick(game, {PlusToNowhere.to, PlusToEight.to});
     game.Wait(2);
     EXPECT_EQ(game.CurrentPage(), PageName::Win) << "8-4=4 is true, though the level does not list it";
+}
+
+TEST_F(Sticks, AStickPressedWhileThePageMovesIsLeftAlone) {
+    Start(1);
+    game.QuickTap("backArrow");
+    game.Press(GripOf(game, SixToNine.from));
+    game.Release();
+    game.Wait(1);
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+    EXPECT_EQ(game.services.phone.vibrations, 0) << "the move limit was not reached";
 }
 
 TEST_F(Sticks, AListedEquationSolvesTheLevelOnceAndThenNothingMoves) {
@@ -243,6 +258,22 @@ TEST_F(Sticks, ASkipWhileASolvedLevelWaitsIsIgnoredWhetherOrNotItAsksFirst) {
         game.Tap("skipConfirmationSwitch");
         game.Tap("backArrow");
     }
+}
+
+TEST_F(Sticks, NoSolutionIsSoldForALevelThatIsSolvedAndWaits) {
+    Start(1);
+    const QString coins = game.TextOf("coins");
+    CarryStick(game, SixToZero);
+    game.Release();
+    game.QuickTap("helpButton");
+    game.Wait(AnimationData::PlayPage::StickMoveDuration + 0.1);
+    ASSERT_TRUE(game.IsOpen(Popup::NeedHelp)) << "and the winning stick has landed";
+    game.QuickTap("solutionOffer");
+
+    game.Wait(2);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_EQ(game.TextOf("coins"), coins);
+    EXPECT_THAT(Reported("SolutionUsed"), IsEmpty());
 }
 
 TEST_F(Sticks, TheSolutionIsSoldOnceAndASkipWinsTheLevelUntilTheCoinsRunShort) {

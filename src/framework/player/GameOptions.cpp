@@ -40,5 +40,8 @@ void GameOptions::UpdateDivisionSign(const QString& newSign) {
 
 void GameOptions::LoadOptions(const QList<OptionDataSo*>& switchedOptions) {
     options = switchedOptions;
-    divisionSign = Preferences().GetString(DivisionSignSaveKey, DefaultDivisionSign);
+    // A damaged or hand-edited sign would rate every division line false, and throw away the parked puzzles
+    // that hold one.
+    const QString stored = Preferences().GetString(DivisionSignSaveKey, DefaultDivisionSign);
+    divisionSign = AvailableDivisionSigns.contains(stored) ? stored : DefaultDivisionSign;
 }

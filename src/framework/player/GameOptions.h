@@ -31,7 +31,7 @@ private:
 };
 
 /// The player's options and division sign. The settings page derives from this; without that page every
-/// option is off and the sign is "/".
+/// option is off and the sign is "/", and so is a stored sign that is none of the three.
 class GameOptions : public Ambient<GameOptions> {
 public:
     static inline const QString DefaultDivisionSign = "/";

@@ -8,6 +8,7 @@
 #include "framework/puzzle/GameManager.h"
 #include "framework/puzzle/PuzzleTraits.h"
 #include "framework/utility/DelayedActions.h"
+#include "gameplay/PlayManager.h"
 #include "shell/notices/AlertsManager.h"
 #include "shell/popups/PopupManager.h"
 
@@ -75,6 +76,8 @@ void NeedHelpPopup::OnActivated() {
 bool NeedHelpPopup::IsBusy() const { return PopupManager::Instance().IsAnimating() || pages.IsAnimating(); }
 
 bool NeedHelpPopup::PayOrCloseForCoins(int price) {
+    // A piece that was in flight as the popup opened may have solved the puzzle, whose help is then not sold.
+    if (!PlayManager::IsAnyPuzzleInPlay()) return false;
     if (CoinsWallet::Instance().TryRemoveCoins(price)) return true;
     Close(OfferMoreCoins);
     return false;

@@ -18,6 +18,7 @@ public:
     void TriggerWiggleEffect() { sticksRemainingMoves->WiggleEffect(); }
     bool MaximumMovesExceeded() const { return currentSticksMoved >= PuzzleData()->MaxMoves(); }
 
+    bool IsInputPaused() const override { return false; }
     bool CanMoveStick() const override { return CanChangeMove() && !MaximumMovesExceeded(); }
     bool CanChangeMove() const override { return PuzzleData() && !isSolved && !stickInMovement; }
     QList<StickSlot*> AvailableSlots() const override { return sticksContainer->AvailableSlots(); }

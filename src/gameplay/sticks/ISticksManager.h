@@ -7,6 +7,8 @@ class StickSlot;
 /// All that a stick sees of whoever runs its board. The stick finds it among the items above it.
 class ISticksManager {
 public:
+    /// Whether presses are dropped for now, as while a page or popup moves: no stick moves, and none refuses.
+    virtual bool IsInputPaused() const = 0;
     /// Whether a new move may begin.
     virtual bool CanMoveStick() const = 0;
     /// Whether a stick that already counts as a move may be moved on or back, which the move limit allows.

@@ -50,7 +50,7 @@ void Stick::OnDeactivated() {
 }
 
 void Stick::OnPointerDown(const Pointer&) {
-    if (state != State::Resting) return;
+    if (state != State::Resting || Manager().IsInputPaused()) return;
     const bool stickInForeignSlot = slotParent->IsSlotWithNewStick();
     const bool mayMove = stickInForeignSlot ? Manager().CanChangeMove() : Manager().CanMoveStick();
     mayMove ? PickUp() : Refuse();

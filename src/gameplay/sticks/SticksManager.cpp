@@ -3,6 +3,7 @@
 #include "framework/GlobalEvents.h"
 #include "framework/player/GameOptions.h"
 #include "gameplay/EquationUtils.h"
+#include "shell/InputGuard.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr Seconds CompletionDelay = 0.6;
 void SticksManager::ResetLevel() {
     if (AcceptsInput() && canResetPage) SetData();
 }
+
+bool SticksManager::IsInputPaused() const { return IsPageOrPopupAnimating(); }
 
 bool SticksManager::CanMoveStick() const { return CanChangeMove() && MovesLeft() > 0; }
 
@@ -27,6 +30,7 @@ void SticksManager::OnPuzzleLoaded(bool isResume) {
 }
 
 void SticksManager::SetData() {
+    judgedEquation = PuzzleData()->SticksEquation();
     stickInMovement = false;
     canResetPage = false;
     sticksContainer->Initialise(
@@ -38,6 +42,8 @@ void SticksManager::EquationChanged() {
     remainingMovesDisplay->UpdateMoves(MovesLeft());
 
     const QString equation = sticksContainer->GetCurrentEquation();
+    // A stick put back where it lay gives no new answer, and so no new mistake.
+    if (equation == std::exchange(judgedEquation, equation)) return;
     if (equation == PuzzleData()->SticksEquation() || equation.contains(SticksUtil::Unreadable)) return;
 
     if (PuzzleData()->IsInputASolution(equation) || EquationUtils::IsEquationValid(equation)) {

@@ -14,6 +14,7 @@ class SticksManager : public BasePlayManager<SticksPuzzleSo>, public ISticksMana
 public:
     Q_INVOKABLE void ResetLevel();
 
+    bool IsInputPaused() const override;
     bool CanMoveStick() const override;
     bool CanChangeMove() const override { return AcceptsInput() && !stickInMovement; }
     QList<StickSlot*> AvailableSlots() const override { return sticksContainer->AvailableSlots(); }
@@ -28,6 +29,8 @@ private:
     void EquationChanged();
     int MovesLeft() const;
 
+    /// The equation as the last landing left it.
+    QString judgedEquation;
     bool stickInMovement = false;
     bool canResetPage = true;
     SticksContainer* sticksContainer = nullptr;
