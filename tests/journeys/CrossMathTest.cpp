@@ -280,6 +280,26 @@ TEST_F(CrossMath, TwoFingersZoomAndOnePansWithinTheBoardsEdges) {
     EXPECT_NEAR(shift(), 0, 0.01);
 }
 
+TEST_F(CrossMath, TheZoomButtonCentresABoardThatWasPinchedBackBeforeItZoomsIn) {
+    const QPointF middle = game.CenterOf("crossMathBoard");
+    const QPointF step(100, 0);
+    const auto shift = [&] { return game.CenterOf(SlotAt(Top)).x() - middle.x(); };
+    game.Tap("zoomButton");
+    game.Drag(middle, middle + step * 5);
+    game.Touch({{0, middle}});
+    game.Touch({{0, middle}, {1, middle + step}});
+    game.Touch({{0, middle + step * 0.45}, {1, middle + step * 0.55}});
+    game.Touch({});
+    EXPECT_DOUBLE_EQ(Zoom(), 1);
+    EXPECT_NEAR(shift(), 10, 0.01);
+
+    game.Tap("zoomButton");
+    EXPECT_DOUBLE_EQ(Zoom(), 1);
+    EXPECT_NEAR(shift(), 0, 0.01);
+    game.Tap("zoomButton");
+    EXPECT_DOUBLE_EQ(Zoom(), 1.3);
+}
+
 TEST_F(CrossMath, AZoomedBoardTakesTilesAndStaysPutUnderADraggedTileOrAPopup) {
     game.Tap("zoomButton");
     EXPECT_DOUBLE_EQ(Zoom(), 1.3);
