@@ -173,6 +173,14 @@ TEST_F(CrossMath, AHintFixesOneTileForItsPriceUntilTheCoinsRunShort) {
     EXPECT_EQ(Reported("HintUsed").size(), 2);
 }
 
+TEST_F(CrossMath, AHintIntoAnOccupiedBlankSendsItsTileToThePocketByValue) {
+    Place(4, Corner);
+    game.Tap("hintButton");
+    EXPECT_EQ(Shown(), "8 _ _ _ | 6 4 3");
+    EXPECT_NEAR(game.CenterOf(Tile(4)).x(), game.CenterOf("crossMathPocket").x(), 0.01)
+        << "laid out for the three tiles that are left";
+}
+
 TEST_F(CrossMath, NothingIsSoldOrUndoneBeforeTheBoardIsLaidOutOrOnceItIsSolved) {
     Fill({8, 4, 6});
     game.Tap("backArrow");
