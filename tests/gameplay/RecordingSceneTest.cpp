@@ -116,6 +116,27 @@ TEST_F(RecordingScene, PlaysItsListThroughAndSavesAndReportsNothing) {
     EXPECT_THAT(game.services.reports.events, IsEmpty());
 }
 
+TEST_F(RecordingScene, AFullBoardTakesNoTileBackAndIsWonOnce) {
+    Open();
+    QList<CrossMathCell*> tiles = PocketTiles();
+    CrossMathCell* last = tiles.takeLast();
+    const QPoint place = last->Data().CorrectIndex();
+    for (const CrossMathCell* tile : tiles) DragTile(game, tile, tile->Data().CorrectIndex());
+    game.Tap(SlotAt(place));
+    game.QuickTap(last);
+    game.Wait(CrossMathCell::FlightTime + 0.05);
+
+    // Off the board and straight back onto the same blank, well before the win is staged.
+    const QPointF finger = TestGame::CenterOf(last);
+    game.Press(finger);
+    game.MoveTo(TestGame::CenterOf(SlotAt(place)) - (TestGame::CenterOf(last) - finger));
+    game.Release();
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("brainPoints"), "125");
+    ASSERT_TRUE(game.IsShown("sticksBoard"));
+    EXPECT_EQ(SticksEquation(game), "3+3=8") << "the first Sticks puzzle of the clip";
+}
+
 TEST_F(RecordingScene, SticksThatSpellNothingStageALossThatTheResetTakesBackOnce) {
     Open();
     SolveFirstPuzzle();

@@ -174,6 +174,14 @@ TEST_F(CrossMath, AHintFixesOneTileForItsPriceUntilTheCoinsRunShort) {
     EXPECT_EQ(Reported("HintUsed").size(), 2);
 }
 
+TEST_F(CrossMath, AHintIntoAnOccupiedBlankSendsItsTileToThePocketByValue) {
+    Place(4, Corner);
+    game.Tap("hintButton");
+    EXPECT_EQ(Shown(), "8 _ _ _ | 6 4 3");
+    EXPECT_NEAR(game.CenterOf(Tile(4)).x(), game.CenterOf("crossMathPocket").x(), 0.01)
+        << "laid out for the three tiles that are left";
+}
+
 TEST_F(CrossMath, NothingIsSoldOrUndoneBeforeTheBoardIsLaidOutOrOnceItIsSolved) {
     Fill({8, 4, 6});
     game.Tap("backArrow");
@@ -291,6 +299,26 @@ TEST_F(CrossMath, TwoFingersZoomAndOnePansWithinTheBoardsEdges) {
     game.Tap("zoomButton");
     EXPECT_DOUBLE_EQ(Zoom(), 1);
     EXPECT_NEAR(shift(), 0, 0.01);
+}
+
+TEST_F(CrossMath, TheZoomButtonCentresABoardThatWasPinchedBackBeforeItZoomsIn) {
+    const QPointF middle = game.CenterOf("crossMathBoard");
+    const QPointF step(100, 0);
+    const auto shift = [&] { return game.CenterOf(SlotAt(Top)).x() - middle.x(); };
+    game.Tap("zoomButton");
+    game.Drag(middle, middle + step * 5);
+    game.Touch({{0, middle}});
+    game.Touch({{0, middle}, {1, middle + step}});
+    game.Touch({{0, middle + step * 0.45}, {1, middle + step * 0.55}});
+    game.Touch({});
+    EXPECT_DOUBLE_EQ(Zoom(), 1);
+    EXPECT_NEAR(shift(), 10, 0.01);
+
+    game.Tap("zoomButton");
+    EXPECT_DOUBLE_EQ(Zoom(), 1);
+    EXPECT_NEAR(shift(), 0, 0.01);
+    game.Tap("zoomButton");
+    EXPECT_DOUBLE_EQ(Zoom(), 1.3);
 }
 
 TEST_F(CrossMath, AZoomedBoardTakesTilesAndStaysPutUnderADraggedTileOrAPopup) {

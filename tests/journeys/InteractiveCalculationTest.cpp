@@ -1,4 +1,4 @@
-#include "gameplay/interactive/InteractiveContainer.h"
+#include "gameplay/interactive/InteractivePuzzlesManager.h"
 #include "support/GameTest.h"
 #include "support/InteractiveCalculationPlayer.h"
 
@@ -153,6 +153,21 @@ TEST_F(InteractiveCalculation, AMoveThatIsInFlightWhenThePlayerLeavesCounts) {
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 1);
 }
 
+TEST_F(InteractiveCalculation, TheTilesTakeNoMoveOnceTheTargetIsReached) {
+    StartKnownPuzzle();
+    const auto record =
+        std::dynamic_pointer_cast<InteractiveCalculationSo>(GameManager::Instance().PuzzleData());
+    PlayCalculation(game, "12 / 3");
+    BeginCalculation(game, "4 + 50");
+    game.Wait(0.5);
+    EXPECT_EQ(Board(), "54 20 8 2");
+    BeginCalculation(game, "20 + 8");
+    EXPECT_EQ(Board(), "54 20 8 2 +") << "while the page slides away, only the operator listens";
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_EQ(record->HistoryMoves().size(), 2);
+}
+
 TEST_F(InteractiveCalculation, AWinThatLandsDuringASwipeCountsWhenTheSwipeIsGivenUp) {
     StartKnownPuzzle();
     PlayCalculation(game, "12 / 3");
@@ -180,7 +195,8 @@ TEST_F(InteractiveCalculation, APuzzleThatFollowsOnTheOpenPageFadesInBeforeItTak
     StartKnownPuzzle();
     const auto next = InteractiveCalculationSo::CreateInstance(PuzzleDifficulty::Easy, "next", "15",
                                                                {6, 5, 4, 3, 2, 1}, {}, {});
-    Scene::FindAll<InteractiveContainer>().first()->Initialise(next, [] {});
+    Scene::FindAll<InteractiveContainer>().first()->Initialise(
+        next, *Scene::FindAll<InteractivePuzzlesManager>().first());
     game.Wait(0.3);
     EXPECT_EQ(Board(), "50 20 12 8 3 2");
     game.Wait(0.3);

@@ -4,6 +4,8 @@
 namespace {
 
 using enum NumbersSumCellDisplayStatus;
+using testing::Contains;
+using testing::Not;
 
 class NumbersSum : public Journey {
 protected:
@@ -96,6 +98,23 @@ TEST_F(NumbersSum, APressMarksADigitAtOnceAndRatesItsColumnAndRow) {
 
     SettleSumDigits(game, {Digit(0, 2), Digit(1, 2), Digit(2, 2)});
     EXPECT_EQ(Targets(), "4 4 9 4 4 9+");
+}
+
+TEST_F(NumbersSum, TheToolSwitchIsLeftAloneWhileThePageMovesAndOnceThePuzzleIsSolved) {
+    QStringList& sounds = game.services.speaker.played;
+    PlayKnownBoard();
+    game.QuickTap("backArrow");
+    game.QuickTap("toolSwitch");
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_THAT(sounds, Not(Contains("switch")));
+
+    Resume();
+    SettleSumDigits(game, Digits());
+    sounds.clear();
+    game.QuickTap("toolSwitch");
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+    EXPECT_THAT(sounds, Not(Contains("switch")));
 }
 
 TEST_F(NumbersSum, AnotherSolutionWinsTooAfterAMomentInWhichNothingChanges) {

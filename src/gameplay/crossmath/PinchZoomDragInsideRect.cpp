@@ -36,7 +36,9 @@ void PinchZoomDragInsideRect::Initialise(ICrossMathManager& newManager, PuzzleDi
 
 void PinchZoomDragInsideRect::ZoomButton() {
     if (!AcceptsInput()) return;
-    Tweens::Scale(this, IsZoomed() ? MinSize : MaxSize(), ZoomDuration, ZoomEase);
+    // A board that was pinched back to its size may still sit off centre, and is only centred then.
+    const bool isAtRest = !IsZoomed() && AnchoredPosition() == QPointF();
+    Tweens::Scale(this, isAtRest ? MaxSize() : MinSize, ZoomDuration, ZoomEase);
     Tweens::Move(this, {0, 0}, ZoomDuration, ZoomEase).OnComplete(manager->LockInput());
 }
 

@@ -8,8 +8,8 @@
 
 namespace Motion = AnimationData::PlayPage;
 
-void InteractiveContainer::Initialise(const Record& record, Action operationPerformed) {
-    onOperationPerformed = std::move(operationPerformed);
+void InteractiveContainer::Initialise(const Record& record, IInteractiveManager& owner) {
+    manager = &owner;
     Tweens::Kill(this);
     canInteract = !std::exchange(fadeAnimationRequired, true);
     if (canInteract) {
@@ -23,7 +23,7 @@ void InteractiveContainer::Initialise(const Record& record, Action operationPerf
 }
 
 void InteractiveContainer::UndoMove() {
-    if (!canInteract) return;
+    if (!CanInteract()) return;
     if (puzzle->HistoryMoves().isEmpty()) {
         operationsManager->ResetOperations();
         return UnselectHexagons();
@@ -61,7 +61,7 @@ void InteractiveContainer::SetData(const Record& record) {
 }
 
 void InteractiveContainer::OnHexagonClicked(Hexagon* hexagon) {
-    if (!canInteract) return;
+    if (!CanInteract()) return;
     GiveTouchFeedback();
 
     Hexagon* selected = ListExtensions::FirstWith(hexagons, &Hexagon::IsSelected, true);
@@ -91,7 +91,7 @@ bool InteractiveContainer::TryPerformOperation(Hexagon* first, MathOperation ope
         second->UpdateValue(*result);
         operationsManager->ResetOperations();
         canInteract = true;
-        onOperationPerformed();
+        manager->OnOperationPerformed();
     });
     return true;
 }

@@ -4,6 +4,18 @@
 #include "gameplay/interactive/InteractiveCalculationSo.h"
 #include "gameplay/interactive/OperationsManager.h"
 
+/// All that the board sees of its mode.
+class IInteractiveManager {
+public:
+    /// Whether the puzzle is still open and no page or popup is moving.
+    virtual bool CanInteract() const = 0;
+    /// Runs whenever a move has landed.
+    virtual void OnOperationPerformed() = 0;
+
+protected:
+    ~IInteractiveManager() = default;
+};
+
 /// The board: it turns taps on its tiles into moves, writes them into the record, and takes them back.
 class InteractiveContainer : public Node {
     Q_OBJECT
@@ -14,13 +26,13 @@ class InteractiveContainer : public Node {
 public:
     using Record = std::shared_ptr<InteractiveCalculationSo>;
 
-    /// Shows a puzzle as its moves have left it. The callback runs whenever a move has landed.
-    void Initialise(const Record& record, Action operationPerformed);
+    /// Shows a puzzle as its moves have left it.
+    void Initialise(const Record& record, IInteractiveManager& owner);
     /// Without a move to take back, it clears the selection.
     void UndoMove();
 
     /// Whether tiles and undo take input. The operators always do.
-    bool CanInteract() const { return canInteract; }
+    bool CanInteract() const { return canInteract && manager && manager->CanInteract(); }
 
 protected:
     void OnCreated() override;
@@ -36,7 +48,7 @@ private:
     OperationsManager* operationsManager = nullptr;
     QList<Hexagon*> hexagons;
     Record puzzle;
-    Action onOperationPerformed;
+    IInteractiveManager* manager = nullptr;
     bool canInteract = false;
     bool fadeAnimationRequired = false;
 };

@@ -13,12 +13,12 @@ bool IsPageMoving() { return NavigationManager::Instance().IsAnimating(); }
 } // namespace
 
 void InteractivePuzzlesManager::UndoMove() {
-    if (AcceptsInput()) container->UndoMove();
+    if (CanInteract()) container->UndoMove();
 }
 
 void InteractivePuzzlesManager::DisplayData(bool isResume) {
     BasePlayManager::DisplayData(isResume);
-    container->Initialise(PuzzleData(), [this] { OnOperationPerformed(); });
+    container->Initialise(PuzzleData(), *this);
     // The player left while the winning tile was in flight.
     if (PuzzleData()->HasLastMoveHitTarget()) PuzzleSolved(ResumedSolveDelay, Timebase::Game);
 }

@@ -26,7 +26,7 @@ void NumbersSumManager::OnActivated() {
 void NumbersSumManager::DisplayData(bool isResume) {
     BasePlayManager::DisplayData(isResume);
     board->Initialise(PuzzleData(), *this);
-    selectionToggle->Initialise();
+    selectionToggle->Initialise(*this);
     // A puzzle can be parked between its last mark and its completion.
     OnBoardUpdated();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Call.h"
-#include "engine/Pointer.h"
+#include "gameplay/numberssum/NumbersSumActiveCell.h"
 #include "gameplay/numberssum/ToolSwitchLook.h"
 
 /// The switch between the pencil and the eraser. A tap anywhere on it takes the other tool.
@@ -14,7 +14,7 @@ class SelectionToggle : public PointerBlocker {
 
 public:
     /// Takes the pencil, with which every new or resumed puzzle starts.
-    void Initialise() { ChangeStatus(false, NumbersSumCellDisplayStatus::Active); }
+    void Initialise(const INumbersSumManager& owner);
 
 private:
     void OnPointerClick(const Pointer&) override;
@@ -23,4 +23,5 @@ private:
     NumbersSumCellDisplayStatus selectedStatus = NumbersSumCellDisplayStatus::Active;
     ToolSwitchLook* face = nullptr;
     Call* statusChanged = nullptr;
+    const INumbersSumManager* manager = nullptr;
 };

@@ -27,6 +27,7 @@ void RecordingCrossMathManager::OnActivated() {
 void RecordingCrossMathManager::ShowPuzzle() {
     board->Initialise(PuzzleData(), *this);
     pocket->Initialise(PuzzleData(), *this);
+    isWon = false;
     EnableInteractions();
 }
 
@@ -34,8 +35,8 @@ void RecordingCrossMathManager::CellAddedToBoard(CrossMathCellState state) {
     if (state == CrossMathCellState::InWrongEquation || state == CrossMathCellState::InCorrectEquation)
         RecordingPlayPage::Instance().UpdateBrainPoints(state == CrossMathCellState::InCorrectEquation,
                                                         ScoreCount, RecordingPlayPage::ScoreStep);
-    if (board->IsBoardComplete() && !board->AnyWrongCellsInBoard()) {
-        DisableInteractions();
+    if (!isWon && board->IsBoardComplete() && !board->AnyWrongCellsInBoard()) {
+        isWon = true;
         DelayedActions::DelayAction([] { RecordingSceneManager::Instance().GameWon(); }, WinDelay, this);
     }
 }

@@ -13,7 +13,8 @@ class RecordingCrossMathManager : public RecordingBasePlayManager<CrossMathPuzzl
     Q_PROPERTY(CrossMathPocket* pocket MEMBER pocket REQUIRED)
 
 public:
-    bool CanPerformInteractions() const override { return canPerformOperation; }
+    /// A full board is played no more: a tile taken off and put back would win it twice.
+    bool CanPerformInteractions() const override { return canPerformOperation && !isWon; }
     CrossMathBoard& Board() const override { return *board; }
     CrossMathPocket& Pocket() const override { return *pocket; }
     void DisableInteractions() override { canPerformOperation = false; }
@@ -30,6 +31,7 @@ private:
     void CellAddedToBoard(CrossMathCellState state);
 
     bool canPerformOperation = false;
+    bool isWon = false;
     CrossMathBoard* board = nullptr;
     CrossMathPocket* pocket = nullptr;
 };
