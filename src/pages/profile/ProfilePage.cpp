@@ -26,6 +26,10 @@ void ProfilePage::Button_Save() {
     NavigationManager::Instance().MoveBack();
 }
 
+void ProfilePage::StartInit() {
+    for (AvatarsScroll* list : Scene::FindAll<AvatarsScroll>(this)) list->Reload();
+}
+
 void ProfilePage::OnActivated() {
     PageData::OnActivated();
     Graphic::SetText(usernameInput, Username());

@@ -15,6 +15,7 @@ public:
 
 protected:
     void AwakeInit() override { LoadProfile(); }
+    void StartInit() override;
     void OnActivated() override;
 
 private:
