@@ -4,6 +4,7 @@
 #include "framework/player/ThemeColor.h"
 #include "framework/save/SavingData.h"
 #include "pages/colors/ColorEntry.h"
+#include "shell/widgets/ListScroller.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -222,6 +223,37 @@ TEST_F(Colors, ThePlayersColoursComeInGroupsOfThreeEndedByTheCreateButton) {
                   each.colors % 3 + 1);
         game.Tap("backArrow");
     }
+}
+
+TEST_F(Colors, AnArrowGlidesAColumnBackOrThreeOnAndTheListKeepsItsPlaceBetweenVisits) {
+    // Seven columns, three of which are in view.
+    SaveCustomColors(20);
+    game.Restart();
+    game.OpenFromMenu("menuColors");
+    const QQuickItem* list = game.Find("customColors");
+    const auto arrow = [list](const char* name) { return list->findChild<QQuickItem*>(name); };
+    // Where the column of a colour begins, as a share of the view's width.
+    const auto columnAt = [this, list](int color) {
+        const QRectF view = Scene::WorldRect(Scene::FindFirst<ListScroller>(const_cast<QQuickItem*>(list)));
+        return (Scene::WorldRect(game.Find("swatch" + QString::number(color))).left() - view.left()) /
+               view.width();
+    };
+
+    game.QuickTap(arrow("rightArrow"));
+    game.Wait(0.2);
+    // Not while the list glides.
+    game.QuickTap(arrow("leftArrow"));
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_NEAR(columnAt(9), 0.4, 0.001);
+
+    game.Tap(arrow("rightArrow"));
+    EXPECT_NEAR(columnAt(15), 0.4, 0.001);
+    game.Tap(arrow("leftArrow"));
+    EXPECT_NEAR(columnAt(9), 0.4, 0.001);
+
+    game.Tap("backArrow");
+    game.OpenFromMenu("menuColors");
+    EXPECT_NEAR(columnAt(9), 0.4, 0.001);
 }
 
 } // namespace

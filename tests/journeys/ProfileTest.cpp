@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 
 #include "framework/player/PlayerProfile.h"
+#include "framework/save/Saves.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -47,6 +48,52 @@ TEST_F(Profile, ANameIsCheckedBeforeItIsSavedAndTheAvatarIsKeptAtOnce) {
     game.Restart();
     game.Tap("menuButton");
     EXPECT_EQ(game.TextOf("playerName"), "Ada");
+}
+
+TEST_F(Profile, ATypedNameWaitsInItsFieldUntilItIsSavedAndAnUnchangedOneIsStillConfirmed) {
+    const QString guest = PlayerProfile::Current().Username();
+    game.OpenFromMenu("menuProfile");
+    game.Type("nameField", "Ada");
+    game.Tap("backArrow");
+    EXPECT_EQ(PlayerProfile::Current().Username(), guest);
+
+    game.OpenFromMenu("menuProfile");
+    EXPECT_EQ(game.TextOf("nameField"), "Ada");
+    game.Tap("saveProfile");
+    EXPECT_EQ(PlayerProfile::Current().Username(), "Ada");
+    game.Wait(5);
+
+    game.OpenFromMenu("menuProfile");
+    game.Tap("saveProfile");
+    EXPECT_EQ(game.TextOf("toastTitle"), "Profile saved");
+    EXPECT_EQ(game.CurrentPage(), PageName::Home);
+}
+
+TEST_F(Profile, ANameEditedIntoTheSaveIsHeldToWhatTheFieldTakes) {
+    using namespace SavingData::UserProfile;
+    const QString nineteen(19, 'a');
+    const struct {
+        QString saved, shown;
+    } cases[] = {
+        {QString(30, 'x'), QString(20, 'x')},
+        // Not half of a character.
+        {nineteen + "\U0001F600b", nineteen},
+        {"   ", {}},
+    };
+    for (const auto& [saved, shown] : cases) {
+        Saves::Save(UserDataFilename, UsernameKey, saved);
+        game.Restart();
+        const QString name = PlayerProfile::Current().Username();
+        if (shown.isEmpty()) {
+            EXPECT_TRUE(name.startsWith("Guest")) << name.toStdString();
+            continue;
+        }
+        EXPECT_EQ(name, shown);
+        game.Tap("menuButton");
+        EXPECT_EQ(game.TextOf("playerName"), shown);
+        // The file keeps what it held until the player saves another name.
+        EXPECT_EQ(Saves::Load<QString>(UserDataFilename, UsernameKey), saved);
+    }
 }
 
 } // namespace

@@ -109,6 +109,25 @@ TEST_P(SharedRankings, ABoardLongerThanThePodiumListsTheRestFromTheFourthPlace) 
     EXPECT_THAT(rows, ElementsAre("4 Rival4", "5 Guest", "6 " + own));
 }
 
+TEST_P(SharedRankings, ABoardScrolledDownIsBackAtItsTopWhenItsTabIsShownAgain) {
+    for (int rank = 1; rank <= 20; ++rank)
+        server->AddRival(QString("Rival%1$_2$_1").arg(rank), 2000 - rank * 10);
+    OpenRankings();
+    const auto topRow = [this] {
+        const auto top = [](const QQuickItem* row) { return TestGame::CenterOf(row).y(); };
+        return TextIn(std::ranges::max(game.FindAll("rankingRow"), {}, top), "position");
+    };
+    ASSERT_EQ(topRow(), "4");
+    const QPointF row = game.CenterOf(game.FindAll("rankingRow").first());
+    game.Drag(row, row + QPointF(0, 700));
+    game.Wait(2);
+    ASSERT_NE(topRow(), "4");
+
+    game.Tap("weeklyTab");
+    game.Tap("dailyTab");
+    EXPECT_EQ(topRow(), "4");
+}
+
 TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {
     OpenRankings();
     game.Tap("backArrow");

@@ -1,6 +1,7 @@
 #include "engine/Graphic.h"
 #include "shell/widgets/ListScroller.h"
 #include "shell/widgets/LoadingAnimation.h"
+#include "shell/widgets/ResetScrollOnDisable.h"
 #include "shell/widgets/ScrollDots.h"
 #include "shell/widgets/SnapCarousel.h"
 #include "shell/widgets/TopSwitchButtons.h"
@@ -139,6 +140,29 @@ TEST_F(Widgets, AVirtualListRecyclesAFewCellsAndIsShieldedByWhatCoversIt) {
     game.Wait(0.1);
     EXPECT_EQ(firstShown(), 995);
     EXPECT_LT(numbers.cells.size(), 40);
+}
+
+TEST_F(Widgets, AListIsBackAtItsStartOnceHiddenAndItsResetNeedsTheList) {
+    struct Numbers : IListDataSource {
+        int NumberOfCells() const override { return 100; }
+        void FillCell(QQuickItem* cell, int index) override { Graphic::SetNumber(cell, index); }
+    } numbers;
+    auto& list = Show<ListScroller>(R"(
+        Node { width: 1000; height: 1000
+               VirtualList { id: list; anchors.fill: parent; cellSize: 200
+                             cellTemplate: Label { anchors.fill: parent }
+                             ResetScrollOnDisable { scrollContent: list } } }
+        ResetScrollOnDisable {})");
+    list.SetDataSource(&numbers);
+    list.Reload();
+    list.JumpTo(50, 0);
+    ASSERT_GT(list.NormalizedPosition(), 0.4);
+
+    Scene::SetActive(list.parentItem(), false);
+    EXPECT_EQ(list.NormalizedPosition(), 0);
+
+    Scene::SetActive(Scene::FindAll<ResetScrollOnDisable>().last(), false);
+    EXPECT_EQ(game.log.Take("has no scrollContent"), 1);
 }
 
 } // namespace

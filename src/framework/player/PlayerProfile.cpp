@@ -25,7 +25,10 @@ void PlayerProfile::LoadProfile() {
     Saves::TryLoad(UserDataFilename, SelectedAvatarIndexKey, avatarIndex);
     Saves::TryLoad(UserDataFilename, UsernameKey, username);
     if (avatarIndex < 0 || avatarIndex >= AvatarsData().size()) avatarIndex = 0;
-    if (username.isEmpty())
+    // A file edited by hand may hold a name that the field would never have let through.
+    if (username.size() > LongestName)
+        username.truncate(LongestName - (username[LongestName].isLowSurrogate() ? 1 : 0));
+    if (username.trimmed().isEmpty())
         SaveUsername("Guest" + QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)));
 }
 

@@ -16,6 +16,9 @@ struct AvatarDataSo {
 /// The player's name and avatar. The profile page derives from this.
 class PlayerProfile : public Ambient<PlayerProfile> {
 public:
+    /// In characters, as the name field counts them.
+    static constexpr int LongestName = 20;
+
     /// The free ones first. Saves and other players refer to them by position, so only ever append.
     static const QList<AvatarDataSo>& AvatarsData();
     /// The art of an avatar. An index from outside may be anything, and then gives the first.

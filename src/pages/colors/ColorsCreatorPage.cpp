@@ -2,14 +2,14 @@
 
 #include "shell/navigation/NavigationManager.h"
 
+void ColorsCreatorPage::StartInit() { colorPreview->Initialize(); }
+
 void ColorsCreatorPage::OnActivated() {
     PageData::OnActivated();
     colorPicker->Initialise();
 }
 
 void ColorsCreatorPage::Setup() {
-    colorPreview->Initialize();
-    colorPreview->UpdateColor(ColorPicker::Color32(colorPicker->Color()), false);
     saveButton->AssignClickEvent([this] { Save(); });
 }
 

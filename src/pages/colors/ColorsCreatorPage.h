@@ -14,6 +14,7 @@ class ColorsCreatorPage : public PageData {
     Q_PROPERTY(ColorsPage* colorsPage MEMBER colorsPage REQUIRED)
 
 protected:
+    void StartInit() override;
     void OnActivated() override;
     void Setup() override;
 

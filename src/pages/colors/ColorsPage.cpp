@@ -31,6 +31,7 @@ void ColorsPage::AwakeInit() {
 }
 
 void ColorsPage::StartInit() {
+    for (ColorsScroll* list : colorsScrolls) list->Reload();
     colorPreview->Initialize();
     // The scheduler's pass comes after every page's set-up.
     DelayedActions::DelayAction([this] { ApplySavedSelection(); }, 0);

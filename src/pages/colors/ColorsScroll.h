@@ -4,7 +4,8 @@
 #include "shell/widgets/GroupedScroll.h"
 
 /// The swatches of the designer's colours or of the player's own, in groups of three. The player's own end
-/// with the button that makes another.
+/// with the button that makes another. The page loads it once, and again after a creation, so that it keeps
+/// its place between visits.
 class ColorsScroll : public GroupedScroll {
     Q_OBJECT
     QML_ELEMENT
@@ -12,9 +13,6 @@ class ColorsScroll : public GroupedScroll {
 
 public:
     ColorType Type() const { return colorType; }
-
-protected:
-    void OnActivated() override { Reload(); }
 
 private:
     int ColorCount() const { return static_cast<int>(ThemeColor::Current().ColorsOf(colorType).size()); }

@@ -18,7 +18,6 @@ void AvatarEntry::OnClickAction() {
 }
 
 void AvatarsScroll::OnActivated() {
-    Reload();
     const int chosen = PlayerProfile::Current().AvatarIndex() - StartingAvatarIndex();
     if (chosen >= 0 && chosen < EntryCount()) ShowEntry(chosen);
 }

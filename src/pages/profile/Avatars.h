@@ -30,7 +30,8 @@ private:
     int index = 0;
 };
 
-/// The list of the avatars of one type. It opens on the player's own, if that is among them.
+/// The list of the avatars of one type. It opens on the player's own, if that is among them, and otherwise
+/// where it was left.
 class AvatarsScroll : public GroupedScroll {
     Q_OBJECT
     QML_ELEMENT

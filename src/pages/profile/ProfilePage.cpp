@@ -26,8 +26,17 @@ void ProfilePage::Button_Save() {
     NavigationManager::Instance().MoveBack();
 }
 
+// Filled once: a name that is typed but not saved is still there on the next visit.
+void ProfilePage::AwakeInit() {
+    LoadProfile();
+    Graphic::SetText(usernameInput, Username());
+}
+
+void ProfilePage::StartInit() {
+    for (AvatarsScroll* list : Scene::FindAll<AvatarsScroll>(this)) list->Reload();
+}
+
 void ProfilePage::OnActivated() {
     PageData::OnActivated();
-    Graphic::SetText(usernameInput, Username());
     ListenWhileActive(AvatarEntry::OnAvatarSelected, this, [this](int index) { SaveAvatarIndex(index); });
 }

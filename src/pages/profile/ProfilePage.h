@@ -8,15 +8,19 @@ class ProfilePage : public PageData, public PlayerProfile {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput REQUIRED)
+    Q_PROPERTY(int longestName READ LongestNameAllowed CONSTANT)
 
 public:
     /// Saves the typed name, if it will do, and goes back. An avatar is saved as soon as it is tapped.
     Q_INVOKABLE void Button_Save();
 
 protected:
-    void AwakeInit() override { LoadProfile(); }
+    void AwakeInit() override;
+    void StartInit() override;
     void OnActivated() override;
 
 private:
+    int LongestNameAllowed() const { return LongestName; }
+
     QQuickItem* usernameInput = nullptr;
 };

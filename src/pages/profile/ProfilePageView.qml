@@ -19,7 +19,7 @@ ProfilePage {
             spacing: Style.gap / 2
 
             SectionTitle { text: qsTrId("profile.name") }
-            TextField { id: name; objectName: "nameField"; maximumLength: 20 }
+            TextField { id: name; objectName: "nameField"; maximumLength: page.longestName }
             SectionTitle { text: qsTrId("profile.animals") }
             AvatarList { avatarType: AvatarType.Free }
             SectionTitle { text: qsTrId("profile.characters") }

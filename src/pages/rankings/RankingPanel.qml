@@ -31,6 +31,8 @@ RankingDisplay {
             width: parent.width
             cellSize: 241
             cellTemplate: PlayerView { objectName: "rankingRow"; anchors.fill: parent; RankingRowFace {} }
+
+            ResetScrollOnDisable { scrollContent: list }
         }
         CurrentPlayerPosition {
             id: own
