@@ -240,6 +240,8 @@ TEST_F(SavesUnderFault, ALaunchThatCanReadNoSaveFileChangesNoneOfThem) {
     for (const auto& [file, content] : saved.asKeyValueRange())
         EXPECT_EQ(game.ReadFile(file), content) << file.toStdString();
     EXPECT_THAT(QDir(game.DataPath("")).entryList({"*.damaged*"}, QDir::Files, QDir::NoSort), IsEmpty());
+    // A challenge that cannot be read is replaced for the run, which is worth an error.
+    EXPECT_GT(game.log.Take(SavingData::Challenges::FileName), 0);
 
     game.services.store.failReads = false;
     game.Launch();
