@@ -31,7 +31,9 @@ void TutorialOrchestrator::ConnectSkipButton() {
     if (!skipButton || !skipButton->objectName().contains("Skip")) return;
 
     // The handler runs inside the button's click, so that the button's own move finds navigation busy.
+    // The page outlives the tutorial: once it is taken down, the button leads to play by itself.
     skipButton->AssignClickEvent(
+        this,
         [this] {
             if (NavigationManager::Instance().IsAnimating()) return;
             TutorialCompleted(true);

@@ -5,6 +5,7 @@
 #include "framework/utility/PreferencesExtensions.h"
 #include "gameplay/crossmath/CrossMathPuzzleSo.h"
 #include "pages/daily/DailyPuzzlePage.h"
+#include "shell/navigation/NavigationManager.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialOrchestrator.h"
 
@@ -339,6 +340,22 @@ TEST_F(CrossMathTutorial, ACategoryWithoutATutorialGoesStraightToPlayFromHomeAnd
         daily.setProperty(list, QVariant::fromValue(QList{PuzzleCategory::Calculation}));
     game.Tap("playDaily");
     EXPECT_EQ(game.CurrentPage(), PageName::Play);
+}
+
+TEST_F(CrossMathTutorial, OnAVisitThatBuildsNoTutorialSkipOnlyLeadsToPlay) {
+    Begin();
+    game.Tap("backArrow");
+    game.StartLevel(PuzzleCategory::Calculation);
+    ASSERT_EQ(game.CurrentPage(), PageName::Play);
+    // Nothing in the game leads here for a mode that has no tutorial, but nothing keeps a page from it.
+    NavigationManager::Instance().MoveTo(PageName::Tutorials);
+    game.Wait(1);
+
+    game.Tap("tutorialSkip");
+    game.Wait(1);
+    EXPECT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(Preferences().GetInt(Key, 0), 0) << "the tutorial left on the first visit stays to be done";
+    EXPECT_THAT(Reported("Tutorial completed"), IsEmpty());
 }
 
 TEST_F(CrossMathTutorial, TheDailyPlayButtonOpensTheTutorialOfTheDrawnCategoryTheFirstTime) {

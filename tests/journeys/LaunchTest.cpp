@@ -1,3 +1,4 @@
+#include "engine/Graphic.h"
 #include "engine/SceneLoad.h"
 #include "support/GameTest.h"
 
@@ -37,6 +38,24 @@ TEST_F(Launch, GoesFromTheLoadingSceneThroughTheWelcomeIntroToAStillHomePage) {
     game.Boot();
     game.Wait(2);
     EXPECT_EQ(game.TextOf("welcomeButton"), "Play");
+}
+
+TEST_F(Launch, TheLoadingSquaresTakeTheSavedColourOnceTheGameIsLoaded) {
+    game.Launch();
+    game.OpenFromMenu("menuColors");
+    game.Tap("swatchCoral");
+    game.Quit();
+
+    game.Boot();
+    game.WaitUntil([this] { return game.IsShown("welcomeTitle"); });
+    game.StepFrame();
+    ASSERT_TRUE(game.IsShown("loadingSquares"));
+    QList<QRgb> colours;
+    for (QQuickItem* square : Scene::ChildrenOf(game.Find("loadingSquares"))) {
+        if (Graphic::HasTag(square, "MainColor")) colours << Graphic::ColorOf(square).rgb();
+    }
+    const QRgb coral = QColor(255, 122, 102).rgb();
+    EXPECT_THAT(colours, ElementsAre(coral, coral, coral, coral));
 }
 
 TEST_F(Launch, ASceneThatCannotBeLoadedSaysWhyAndLeavesTheRunningOne) {

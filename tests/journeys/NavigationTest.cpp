@@ -1,3 +1,4 @@
+#include "framework/utility/ListExtensions.h"
 #include "shell/navigation/FullScreenManager.h"
 #include "shell/navigation/NavigationManager.h"
 #include "support/GameTest.h"
@@ -86,6 +87,19 @@ TEST_F(Navigation, AnEdgeSwipeGoesBackOnlyFromTheEdgeAndFarEnough) {
     game.Release();
     game.Wait(0.4);
     ExpectAtRestOn(Home);
+}
+
+TEST_F(Navigation, ASwipeOnAPageWithNothingBehindItLeavesTheInputFree) {
+    // Home takes no swipe, for its menu opens from that edge. Were it to, nothing would lie behind it.
+    auto* home = ListExtensions::FirstWith(Scene::FindAll<PageData>(), &PageData::Name, Home);
+    home->setProperty("swipeAllowed", true);
+    Scene::FindAll<SideNavigation>().first()->SetOpenDetector(false);
+    game.Drag({40, 500}, {900, 500});
+    EXPECT_FALSE(Manager().IsAnimating());
+    ExpectAtRestOn(Home);
+
+    game.Tap("menuButton");
+    EXPECT_TRUE(IsMenuOpen());
 }
 
 TEST_F(Navigation, TheSideMenuFollowsDragsAndClosesAtATapOnItsShade) {

@@ -172,6 +172,18 @@ TEST_F(NumbersSumTutorial, TakesOnlyThePressThatTheHandAsksForAndEachOnce) {
     EXPECT_EQ(Stage(), 2);
 }
 
+TEST_F(NumbersSumTutorial, TheSwitchActsAtThePressAsTheDigitsDo) {
+    TapDigit(0, 0);
+    TapDigit(2, 0);
+    const QPointF toolSwitch = game.CenterOf("tutorialToolSwitch");
+    game.Press(toolSwitch);
+    game.GlideTo(toolSwitch + QPointF(0, 600));
+    game.Release();
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_EQ(Tool(), Erased);
+    EXPECT_EQ(Stage(), 2);
+}
+
 TEST_F(NumbersSumTutorial, KeepsItsLastLineForLaterStages) {
     Sequencer()->setProperty("bottomTextLocalizations", QStringList{"first", "second"});
     EXPECT_EQ(Line(), "first");

@@ -128,6 +128,15 @@ TEST_P(SharedRankings, ABoardScrolledDownIsBackAtItsTopWhenItsTabIsShownAgain) {
     EXPECT_EQ(topRow(), "4");
 }
 
+TEST_P(SharedRankings, NamesReadAsTheirCharactersStandWhateverTheyTellTheTextToDo) {
+    // An override that would show the name backwards, and an isolated word of Hebrew between two marks.
+    server->AddRival("\u202Eevil.exe$_2$_1", 300);
+    server->AddRival("\u200Fa\u2067\u05D3\u05E0\u05D4\u2069b$_2$_1", 200);
+    OpenRankings();
+    EXPECT_EQ(Podium(1).first, "evil.exe");
+    EXPECT_EQ(Podium(2).first, "a\u05D3\u05E0\u05D4b");
+}
+
 TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {
     OpenRankings();
     game.Tap("backArrow");

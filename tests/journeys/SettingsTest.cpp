@@ -120,6 +120,11 @@ TEST_F(Settings, AChosenLanguageAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForThe
     EXPECT_EQ(game.services.preferences->GetString(Localization::SelectedLocaleKey, {}), "");
 
     game.Tap("language/de");
+    const auto isChecked = [this](const QString& locale) {
+        return game.Find("language/" + locale)->property("checkMark").value<QQuickItem*>()->isVisible();
+    };
+    EXPECT_TRUE(isChecked("de"));
+    EXPECT_FALSE(isChecked("en")) << "the row chosen before lets go of its mark";
     EXPECT_EQ(game.TextOf("timerSwitch"), "Timer anzeigen");
     game.Tap("closePopup");
     EXPECT_EQ(game.TextOf("languageButton"), "Deutsch");

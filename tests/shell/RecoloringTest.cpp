@@ -24,7 +24,8 @@ protected:
             Surface { objectName: "plain"; color: Theme.defaultColor }
             GradientEffect { objectName: "glow"; tag: Theme.tag
                              colorKeys: [Theme.defaultColor, Style.text, Qt.alpha(Theme.defaultColor, 0)] }
-            Stars { objectName: "stars"; width: 500; height: 500 })");
+            Stars { objectName: "stars"; width: 500; height: 500 }
+            Loader { objectName: "later"; active: false; sourceComponent: Label { objectName: "madeLater"; themed: true } })");
     }
 
     void Recolor(int index, bool withAnimation) {
@@ -56,6 +57,18 @@ TEST_F(Recoloring, AnOpaqueColourAfterASeeThroughOneMakesElementsOpaqueAgain) {
 
     Recolor(2, false);
     EXPECT_EQ(ColorOf("text"), Green);
+    EXPECT_EQ(ColorOf("wash"), QColor(0, 255, 0, 51));
+}
+
+TEST_F(Recoloring, AnElementMadeInASeeThroughColourIsOpaqueInAnOpaqueOne) {
+    Recolor(3, false);
+    Scene::Walk(Scene::Root(), [](QQuickItem* item) {
+        if (item->objectName() == "later") item->setProperty("active", true);
+    });
+    ASSERT_EQ(ColorOf("madeLater"), HalfBlue);
+
+    Recolor(2, false);
+    EXPECT_EQ(ColorOf("madeLater"), Green);
     EXPECT_EQ(ColorOf("wash"), QColor(0, 255, 0, 51));
 }
 

@@ -86,7 +86,7 @@ void DifficultyContainer::Settle() {
 
 void DifficultyOrchestrator::Setup() {
     if (closeButton) {
-        closeButton->AssignClickEvent([this] {
+        closeButton->onClick.Subscribe(this, [this] {
             if (!container->IsAnimating()) CloseSelector(false);
         });
     }

@@ -3,6 +3,7 @@
 #include "engine/Pointer.h"
 #include "framework/puzzle/GameEnums.h"
 #include "shell/widgets/CustomClickAnimation.h"
+#include "shell/widgets/PlainButton.h"
 
 class DifficultyOrchestrator;
 
@@ -55,7 +56,7 @@ class DifficultyOrchestrator : public Node {
     Q_PROPERTY(double maxAlphaValue MEMBER maxAlphaValue)
     Q_PROPERTY(QQuickItem* dimmImage MEMBER dimmImage REQUIRED)
     Q_PROPERTY(DifficultyContainer* container MEMBER container REQUIRED)
-    Q_PROPERTY(CustomClickAnimation* closeButton MEMBER closeButton)
+    Q_PROPERTY(PlainButton* closeButton MEMBER closeButton)
 
 public:
     /// Both are ignored while navigation is busy.
@@ -81,7 +82,7 @@ private:
     Action callback;
     QQuickItem* dimmImage = nullptr;
     DifficultyContainer* container = nullptr;
-    CustomClickAnimation* closeButton = nullptr;
+    PlainButton* closeButton = nullptr;
 };
 
 namespace Animations::DifficultyDrag {

@@ -44,7 +44,7 @@ DifficultyOrchestrator {
             size: Style.headingSize
             weight: Font.Bold
         }
-        CustomClickAnimation {
+        PlainButton {
             id: close
             objectName: "closeDifficulty"
             anchors { right: parent.right; rightMargin: Style.padding - 40 }

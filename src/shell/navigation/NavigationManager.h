@@ -22,6 +22,8 @@ public:
     void MoveTo(PageName newPageName, bool sideNavActive = false);
     /// To the last page of the history, or Home. Dropped while busy, unless a swipe is what made it busy.
     void MoveBack(bool fromSwipe = false);
+    /// Whether a step back leads anywhere: from Home with no history it does not.
+    bool CanMoveBack() const { return BackPage() != currentPage; }
     /// Shows or hides, beneath the current page, the page that a swipe would lead back to.
     void HandleBackPage(bool activeState);
 

@@ -77,7 +77,7 @@ Tween& PageData::SlideTo(double x, Seconds duration, Ease ease) {
 bool PageData::OnBeginDrag(const Pointer& pointer) {
     const double x = pointer.pressPosition.x();
     if (!swipeAllowed || Navigation().IsAnimating() || x < 0 || x > DetectionThreshold) return false;
-    if (Navigation().CurrentPageName() != pageName) return false;
+    if (Navigation().CurrentPageName() != pageName || !Navigation().CanMoveBack()) return false;
 
     Navigation().BeginTransition();
     Tweens::KillById(this);

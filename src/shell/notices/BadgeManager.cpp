@@ -23,6 +23,13 @@ QList<BadgeNotification*> EntryAndSums(BadgeName badgeName) {
 
 void BadgeNotification::IncreaseValue(int value) {
     notificationValue += value;
+    Graphic::SetNumber(countText, notificationValue);
+    // Only a decrease hides a badge, so that one that the scene shows stays until it is lowered.
+    if (notificationValue > 0) SetActive(true);
+}
+
+void BadgeNotification::DecreaseValue(int value) {
+    notificationValue -= value;
     if (notificationValue > 0) Graphic::SetNumber(countText, notificationValue);
     SetActive(notificationValue > 0);
 }

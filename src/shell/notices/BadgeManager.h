@@ -23,7 +23,7 @@ public:
     bool CanDecrease() const { return notificationValue > 0; }
 
     void IncreaseValue(int value);
-    void DecreaseValue(int value) { IncreaseValue(-value); }
+    void DecreaseValue(int value);
 
 private:
     BadgeName badgeName = BadgeName::BackArrow;

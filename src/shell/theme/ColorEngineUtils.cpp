@@ -41,6 +41,15 @@ void ChangeGradientColor(QQuickItem* element, const QColor& oldTheme, const QCol
     }
 }
 
+/// An element started off in a theme colour shows it whole, alpha included, and is meant to be opaque however
+/// see-through that colour was. Any other alpha is the element's own.
+void KeepDesignedAlpha(QQuickItem* element, const QColor& oldTheme, const QColor& theme) {
+    if (element->property(DesignedAlpha).isValid()) return;
+    const QRgb shown = Graphic::ColorOf(element).rgba();
+    const bool isInTheme = shown == oldTheme.rgba() || shown == theme.rgba();
+    element->setProperty(DesignedAlpha, isInTheme ? 255 : qAlpha(shown));
+}
+
 } // namespace
 
 void ColorEngineUtils::ChangeSolidColor(QQuickItem* element, const QColor& color, bool withAnimation) {
@@ -66,6 +75,7 @@ void ColorEngineUtils::ChangeColorsInParent(QQuickItem* parentObject, QColor& cu
     Scene::Walk(parentObject, [&](QQuickItem* element) {
         if (!Graphic::HasTag(element, MainColorTag)) return;
         if (element->property(ColorKeys).toList().isEmpty()) {
+            KeepDesignedAlpha(element, currentColor, theme);
             ChangeSolidColor(element, theme, withAnimation);
         } else {
             ChangeGradientColor(element, currentColor, theme, withAnimation);

@@ -16,9 +16,10 @@ bool IsMereHitArea(const QQuickItem* image) { return Graphic::ColorOf(image).alp
 
 } // namespace
 
-void CustomClickAnimation::AssignClickEvent(Action clickCallback, bool removeActiveListeners) {
+void CustomClickAnimation::AssignClickEvent(QObject* owner, Action clickCallback,
+                                            bool removeActiveListeners) {
     if (removeActiveListeners) clickHandlers.clear();
-    clickHandlers.append(std::move(clickCallback));
+    clickHandlers.append({owner, std::move(clickCallback)});
 }
 
 void CustomClickAnimation::SetActiveStatus(bool isActiveStatus) {
@@ -31,7 +32,9 @@ void CustomClickAnimation::SetActiveStatus(bool isActiveStatus) {
 
 void CustomClickAnimation::OnClickAction() {
     Call::Run(clickEvent);
-    for (const Action& handler : QList(clickHandlers)) handler();
+    for (const ClickHandler& each : QList(clickHandlers)) {
+        if (each.owner) each.handler();
+    }
 }
 
 void CustomClickAnimation::componentComplete() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "engine/Call.h"
 #include "engine/Pointer.h"
 #include "framework/services/AudioManager.h"
@@ -19,7 +21,11 @@ class CustomClickAnimation : public PointerBlocker {
 
 public:
     /// Adds a handler, which runs after the scene's own. `removeActiveListeners` drops the earlier ones.
-    void AssignClickEvent(Action clickCallback, bool removeActiveListeners = false);
+    void AssignClickEvent(Action clickCallback, bool removeActiveListeners = false) {
+        AssignClickEvent(this, std::move(clickCallback), removeActiveListeners);
+    }
+    /// As above, for a handler that is dropped once its owner is destroyed, since the button outlives it.
+    void AssignClickEvent(QObject* owner, Action clickCallback, bool removeActiveListeners = false);
 
     /// An inactive button looks faded, and gives no feedback and no click.
     void SetActiveStatus(bool isActiveStatus);
@@ -48,5 +54,9 @@ private:
     bool hasSoundEnabled = true;
     SoundName soundName = SoundName::GeneralClick;
     Call* clickEvent = nullptr;
-    QList<Action> clickHandlers;
+    struct ClickHandler {
+        QPointer<QObject> owner;
+        Action handler;
+    };
+    QList<ClickHandler> clickHandlers;
 };

@@ -27,7 +27,7 @@ void TutorialNumbersSelectionToggle::OnTutorialPartCompleted() {
     StartHint();
 }
 
-void TutorialNumbersSelectionToggle::OnPointerClick(const Pointer&) {
+void TutorialNumbersSelectionToggle::OnPointerDown(const Pointer&) {
     if (!CanInteract()) return;
     SetCanInteract(false);
     using enum NumbersSumCellDisplayStatus;

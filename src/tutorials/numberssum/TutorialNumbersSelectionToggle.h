@@ -6,7 +6,7 @@
 #include "tutorials/numberssum/NumbersSumTutorialEvent.h"
 #include "tutorials/numberssum/NumbersSumTutorialPiece.h"
 
-/// The pencil and eraser switch of the NumbersSum tutorial. Armed, it takes one tap, which turns it to the
+/// The pencil and eraser switch of the NumbersSum tutorial. Armed, it takes one press, which turns it to the
 /// other tool, and the hand beckons towards that tool.
 class TutorialNumbersSelectionToggle : public NumbersSumTutorialPiece {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     NumbersSumCellDisplayStatus SelectedStatus() const { return selectedStatus; }
 
     void OnTutorialPartCompleted() override;
-    void OnPointerClick(const Pointer&) override;
+    void OnPointerDown(const Pointer&) override;
 
 protected:
     void OnActivated() override;
