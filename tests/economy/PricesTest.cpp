@@ -1,4 +1,5 @@
 #include "economy/CoinsButton.h"
+#include "economy/CoinsWallet.h"
 #include "economy/Prices.h"
 #include "support/GameTest.h"
 
@@ -35,6 +36,27 @@ TEST(CoinsButton, ABalanceOfAThousandOrMoreIsShortenedToOneDecimal) {
                                                {1'000'000, "1.0M"}, {2'500'000, "2.5M"}};
     for (const auto& [balance, text] : forms) EXPECT_EQ(CoinsButton::FormatLargeNumber(balance), text);
     QLocale::setDefault(previous);
+}
+
+using Coins = Journey;
+
+TEST_F(Coins, ADisplayCountsToTheLatestBalanceAndAShortFormIsNotCountedOver) {
+    game.RestartWithCoins(100);
+    CoinsWallet::Instance().AddCoins(5);
+    game.Wait(0.1);
+    CoinsWallet::Instance().AddCoins(5);
+    game.Wait(0.1);
+    EXPECT_LT(game.TextOf("coins").toInt(), 110);
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("coins"), "110");
+
+    game.RestartWithCoins(990);
+    CoinsWallet::Instance().AddCoins(5);
+    game.Wait(0.1);
+    CoinsWallet::Instance().AddCoins(10);
+    EXPECT_EQ(game.TextOf("coins"), "1.0k");
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("coins"), "1.0k");
 }
 
 } // namespace
