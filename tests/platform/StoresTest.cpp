@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QJsonDocument>
 #include <csignal>
 
@@ -16,18 +14,8 @@ namespace {
 using Stores = GameTest;
 
 /// Lets no file grow beyond a few bytes for as long as it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{20, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
+struct FullDisk : ProcessLimit {
+    FullDisk() : ProcessLimit(RLIMIT_FSIZE, 20) { std::signal(SIGXFSZ, SIG_IGN); }
 };
 
 TEST_F(Stores, ASaveFileIsOneJsonObjectAndKeysThatChangeTogetherCostOneWrite) {

@@ -13,18 +13,27 @@
 #include "platform/desktop/standins/LocalConsent.h"
 #include "platform/desktop/standins/StandInAds.h"
 
-/// Lets the process open no new file for as long as it lives, as when it has used up its file handles.
-class FullFileTable {
+/// Lowers a limit of the process for as long as it lives, so that the system itself refuses what goes beyond.
+class ProcessLimit {
 public:
-    FullFileTable() {
-        getrlimit(RLIMIT_NOFILE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
+    using Resource = decltype(RLIMIT_NOFILE);
+
+    ProcessLimit(Resource resource, rlim_t limit) : resource(resource) {
+        getrlimit(resource, &before);
+        const rlimit lowered{limit, before.rlim_max};
+        setrlimit(resource, &lowered);
     }
-    ~FullFileTable() { setrlimit(RLIMIT_NOFILE, &before); }
+    ~ProcessLimit() { setrlimit(resource, &before); }
+    Q_DISABLE_COPY_MOVE(ProcessLimit)
 
 private:
+    Resource resource;
     rlimit before{};
+};
+
+/// Lets the process open no new file, as when it has used up its file handles.
+struct FullFileTable : ProcessLimit {
+    FullFileTable() : ProcessLimit(RLIMIT_NOFILE, 0) {}
 };
 
 /// The real store, which counts its writes and can be told to fail them, all or just one, and to fail the
