@@ -62,7 +62,7 @@ TEST_F(InteractiveCalculationTutorial, FollowingTheHandPlaysBothMovesAndLeadsToA
         TapWhereTheHandPoints();
         EXPECT_EQ(Board(), seen);
     }
-    EXPECT_EQ(game.TextOf("tutorialText"), "Now tap 3, then ×, then 12 to reach 36");
+    EXPECT_EQ(game.TextOf("tutorialText"), "Now tap 3, then ×, then 12, and you reach the target: 36");
     EXPECT_EQ(game.services.phone.vibrations, 6);
 
     game.Press(game.HandTarget());

@@ -8,7 +8,7 @@
     <message id="instructions.help"><translation>Aide et pièces</translation></message>
     <message id="instructions.crossMath"><translation>Placez les tuiles pour que chaque ligne et chaque colonne forme une égalité juste. Faites glisser une tuile, ou touchez une case vide puis une tuile.</translation></message>
     <message id="instructions.sticks"><translation>L'égalité est fausse. Corrigez-la sans déplacer plus d'allumettes que permis.</translation></message>
-    <message id="instructions.numbersSum"><translation>Chaque ligne et chaque colonne doit atteindre sa somme. Entourez au crayon chaque chiffre gardé et effacez les autres : une ligne ou une colonne n'est finie que lorsqu'aucun de ses chiffres n'est laissé en suspens.</translation></message>
+    <message id="instructions.numbersSum"><translation>Chaque ligne et colonne doit atteindre sa somme. Entourez les chiffres gardés et effacez les autres : n'en laissez aucun en suspens.</translation></message>
     <message id="instructions.interactiveCalculation"><translation>Atteignez le nombre du haut. Touchez un nombre, un signe puis un second nombre pour les combiner, et continuez jusqu'à l'obtenir.</translation></message>
     <message id="instructions.numericalTitle"><translation>Trouvez le nombre</translation></message>
     <message id="instructions.numerical"><translation>Chaque figure suit une règle cachée. Trouvez-la, puis tapez le nombre qui remplace le point d'interrogation.</translation></message>
