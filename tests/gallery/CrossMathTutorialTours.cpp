@@ -14,8 +14,9 @@ void PlayFirstPanel(Gallery& game, const QString& prefix) {
     game.Wait(0.8);
     game.Capture(prefix + "3");
 
+    // The tile rides above the finger, by as much as in the game.
     game.Press(game.CenterOf("tutorialDragTile"));
-    game.GlideTo(game.CenterOf("tutorialSecondGap"));
+    game.GlideTo(game.CenterOf("tutorialSecondGap") - QPointF(0, 200));
     game.Capture(prefix + "4");
     game.Release();
     game.Wait(0.4);

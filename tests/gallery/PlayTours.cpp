@@ -54,6 +54,9 @@ TOUR(NumbersSum) {
     }
     game.Tap("hintButton");
     game.Capture("play-NumbersSum");
+    game.Tap("tutorialButton");
+    game.Capture("how-to-NumbersSum");
+    game.Tap("closePopup");
 }
 
 TOUR(InteractiveCalculation) {
@@ -62,6 +65,9 @@ TOUR(InteractiveCalculation) {
     game.Tap(game.FindAll("hexagon").at(1));
     game.Tap("multiply");
     game.Capture("play-InteractiveCalculation");
+    game.Tap("tutorialButton");
+    game.Capture("how-to-InteractiveCalculation");
+    game.Tap("closePopup");
 
     game.Tap("helpButton");
     game.CapturePopup(Popup::NeedHelp);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr auto CrossMath = PuzzleCategory::CrossMath;
 const QString Key = "TutorialCrossMath";
+/// How far above the finger a dragged tile rides, in screen pixels, as in the game.
+const QPointF Lift(0, 200);
+const QString FirstLine =
+    "Fill the gaps so that every row and column is a true equation. Tap the gap to choose it.";
+const QString DragLine =
+    "You can also drag a tile. It rides above your finger: let go when the tile covers the gap.";
 
 /// A newcomer's first CrossMath game, who does nothing but what the hand shows.
 class CrossMathTutorial : public GameTest {
@@ -51,14 +57,15 @@ protected:
         throw std::runtime_error("The hand points at nothing to do");
     }
 
-    /// Drags from where the hand begins its demonstration to where it ends it, and lets go.
+    /// Picks the tile up where the hand begins its demonstration and lets go once the tile, which rides above
+    /// the finger, stands where the demonstration takes it.
     void DragAsTheHandShows() {
         const QPointF from = game.CenterOf("tutorialDragTile");
         game.WaitUntil([&] { return QLineF(game.HandTarget(), from).length() < 1; });
         const QPointF to = game.CenterOf("tutorialSecondGap");
         game.WaitUntil([&] { return QLineF(game.HandTarget(), to).length() < 1; });
         game.Press(from);
-        game.GlideTo(to);
+        game.GlideTo(to - Lift);
         game.Release();
     }
 
@@ -147,11 +154,11 @@ QStringList Column(const QList<QStringList>& rows, int column) {
 
 TEST_F(CrossMathTutorial, ANewcomerWhoFollowsTheHandLearnsTheModeAndGoesOnToPlay) {
     Begin();
-    EXPECT_EQ(game.TextOf("tutorialText"), "Tap the gap to choose it.");
+    EXPECT_EQ(game.TextOf("tutorialText"), FirstLine);
     const QList<QStringList> start = Grid();
     EXPECT_EQ(start[2], (QStringList{"4", "+", "", "=", "9"}));
     EXPECT_TRUE(IsTrue(Column(start, 0)));
-    EXPECT_EQ(TintedCount(), 0);
+    EXPECT_EQ(TintedCount(), 5) << "the given column, lit as on a real board";
 
     ExpectHandPressesOn("tutorialFirstGap");
     TapWhereTheHandPoints();
@@ -162,8 +169,10 @@ TEST_F(CrossMathTutorial, ANewcomerWhoFollowsTheHandLearnsTheModeAndGoesOnToPlay
     TapWhereTheHandPoints();
     EXPECT_EQ(game.CenterOf("tutorialTapTile"), game.CenterOf("tutorialFirstGap"));
     EXPECT_TRUE(IsTrue(Grid()[2]));
-    EXPECT_EQ(TintedCount(), 5) << "the row that came true";
-    EXPECT_EQ(game.TextOf("tutorialText"), "You can also drag a tile into a gap.");
+    EXPECT_EQ(TintedCount(), 9) << "the row that came true, which shares the 4 with the given column";
+    EXPECT_EQ(game.TextOf("tutorialText"), DragLine);
+    EXPECT_NEAR(game.CenterOf("tutorialDragTile").x(), game.CenterOf("tutorialPocket").x(), 1)
+        << "the tile left behind stands in the middle of the pocket";
 
     DragAsTheHandShows();
     game.Wait(0.32);
@@ -172,7 +181,7 @@ TEST_F(CrossMathTutorial, ANewcomerWhoFollowsTheHandLearnsTheModeAndGoesOnToPlay
     EXPECT_TRUE(IsTrue(done[2]));
     EXPECT_TRUE(IsTrue(Column(done, 0)));
     EXPECT_TRUE(IsTrue(Column(done, 4)));
-    EXPECT_EQ(TintedCount(), 9) << "the row and the column, which share the 9";
+    EXPECT_EQ(TintedCount(), 13) << "the given column, the row and the column, which share the 4 and the 9";
     EXPECT_EQ(SecondGapColor(), ThemeColor::MainColor()) << "the filled gap keeps its light";
 
     // The second panel zooms a grid in and out until the player has seen it.
@@ -216,8 +225,8 @@ TEST_F(CrossMathTutorial, ADoneTapStepTakesNoSecondTap) {
     game.Tap("tutorialTapTile");
     EXPECT_EQ(game.services.speaker.played.size(), sounds + 1);
     EXPECT_EQ(game.CenterOf("tutorialTapTile"), landed);
-    EXPECT_EQ(game.TextOf("tutorialText"), "You can also drag a tile into a gap.");
-    EXPECT_EQ(TintedCount(), 5);
+    EXPECT_EQ(game.TextOf("tutorialText"), DragLine);
+    EXPECT_EQ(TintedCount(), 9);
 }
 
 TEST_F(CrossMathTutorial, ATileDroppedOutsideTheGapGoesHomeAndMayBeDraggedAgain) {
@@ -229,7 +238,11 @@ TEST_F(CrossMathTutorial, ATileDroppedOutsideTheGapGoesHomeAndMayBeDraggedAgain)
 
     game.Press(home);
     EXPECT_FALSE(game.IsShown("tutorialHand")) << "the demonstration gives way";
+    // A finger on the gap holds the tile above it, as in the game; the tile on the gap is what counts.
     game.GlideTo(gap);
+    EXPECT_LT(QLineF(game.CenterOf("tutorialDragTile"), gap + Lift).length(), 1);
+    EXPECT_NE(SecondGapColor(), ThemeColor::MainColor());
+    game.GlideTo(gap - Lift);
     EXPECT_EQ(SecondGapColor(), ThemeColor::MainColor());
     // Left of the gap, over the empty middle of the grid.
     game.GlideTo(gap + QPointF(-400, 0));
@@ -322,8 +335,8 @@ TEST_F(CrossMathTutorial, LeftHalfwayItStartsAgainAtTheFirstPanel) {
 
     Begin();
     EXPECT_FALSE(game.IsShown("tutorialGotIt"));
-    EXPECT_EQ(game.TextOf("tutorialText"), "Tap the gap to choose it.");
-    EXPECT_EQ(TintedCount(), 0);
+    EXPECT_EQ(game.TextOf("tutorialText"), FirstLine);
+    EXPECT_EQ(TintedCount(), 5);
     EXPECT_EQ(Grid()[2][2], "");
     ExpectHandPressesOn("tutorialFirstGap");
     EXPECT_EQ(Orchestrator().CurrentIndex(), 0);

@@ -52,7 +52,9 @@ protected:
 };
 
 TEST_F(InteractiveCalculationTutorial, FollowingTheHandPlaysBothMovesAndLeadsToANewPuzzle) {
-    EXPECT_EQ(game.TextOf("tutorialText"), "Tap 5, then +, then 7 to add them up");
+    EXPECT_EQ(game.TextOf("tutorialText"),
+              "Reach the number at the top: tap 5, then +, then 7 to add them up");
+    EXPECT_EQ(game.TextOf("tutorialReach"), "36");
     EXPECT_EQ(Board(), "5 7");
 
     const QStringList seenAfterEachTap{"*5 7", "*5 7 +", "12 3", "12 *3", "12 *3 ×"};
@@ -60,7 +62,7 @@ TEST_F(InteractiveCalculationTutorial, FollowingTheHandPlaysBothMovesAndLeadsToA
         TapWhereTheHandPoints();
         EXPECT_EQ(Board(), seen);
     }
-    EXPECT_EQ(game.TextOf("tutorialText"), "Now tap 3, then ×, then 12");
+    EXPECT_EQ(game.TextOf("tutorialText"), "Now tap 3, then ×, then 12, and you reach the target: 36");
     EXPECT_EQ(game.services.phone.vibrations, 6);
 
     game.Press(game.HandTarget());

@@ -24,7 +24,36 @@ protected:
         game.Wait(reaction);
     }
     void FollowHandTo(const QString& name) { FollowHandTo(game.Find(name)); }
-    void FollowHandToDigit(int column, int row) { FollowHandTo(Digit(column, row)); }
+    /// Taps a digit where the hand presses it: on the digit, beside its number, which the hand leaves in
+    /// sight.
+    void FollowHandToDigit(int column, int row, Seconds reaction = TestGame::ReactionTime) {
+        QQuickItem* digit = Digit(column, row);
+        game.WaitUntil(
+            [&] {
+                return digit->property("canInteract").toBool() &&
+                       Scene::WorldRect(digit).contains(game.HandTarget());
+            },
+            2);
+        const QQuickItem* picture = game.Find("tutorialHand")->childItems().first();
+        EXPECT_FALSE(Scene::WorldRect(picture).contains(TestGame::CenterOf(digit)))
+            << "the hand hides the number it asks for";
+        game.Press(game.HandTarget());
+        game.Release();
+        game.Wait(reaction);
+    }
+
+    /// The row that the next frame to show goes round, or -1 for the column targets.
+    int FramedRow() {
+        QQuickItem* frame = nullptr;
+        game.WaitUntil([&] {
+            const QList<QQuickItem*> frames = game.FindAll("tutorialFrame");
+            const auto found =
+                std::ranges::find_if(frames, [](QQuickItem* each) { return each->opacity() > 0.99; });
+            frame = found == frames.end() ? nullptr : *found;
+            return frame != nullptr;
+        });
+        return frame->property("row").toInt();
+    }
 
     void TapDigit(int column, int row) { game.Tap(Digit(column, row)); }
 
@@ -87,7 +116,9 @@ protected:
 };
 
 TEST_F(NumbersSumTutorial, ANewcomerWhoFollowsTheHandLearnsToKeepAndEraseAndGoesOnToPlay) {
-    EXPECT_EQ(Line(), "Tap the digits that add up to the number on the left.");
+    EXPECT_EQ(Line(),
+              "Make each row add up to the number on its left. Circle 4 and 5 with the pencil: they make 9.");
+    const QPointF firstRow = TestGame::CenterOf(Digit(0, 0));
     EXPECT_EQ(Targets(), "9");
     EXPECT_EQ(Marks(), "....");
     EXPECT_EQ(Tool(), Active);
@@ -100,21 +131,24 @@ TEST_F(NumbersSumTutorial, ANewcomerWhoFollowsTheHandLearnsToKeepAndEraseAndGoes
 
     FollowHandTo("eraser");
     EXPECT_EQ(Tool(), Erased);
-    EXPECT_EQ(Line(), "Erase the digits that are not part of a sum.");
+    EXPECT_EQ(Line(), "A row is done only when every digit is circled or erased. Erase 8 and 6.");
     EXPECT_FALSE(game.IsShown("tutorialSum"));
     EXPECT_EQ(SizeOf("tutorialBoard"), QSizeF(1300, 875));
     EXPECT_EQ(SizeOf("tutorialDigits"), QSizeF(1000, 492.5));
     EXPECT_EQ(Marks(), "o.o..o.o");
     EXPECT_EQ(Targets(), "9 3");
 
+    EXPECT_EQ(FramedRow(), 0) << "the row to work on, not the one that has just come";
+
     FollowHandToDigit(1, 0);
     FollowHandToDigit(3, 0);
-    EXPECT_EQ(Targets(), "9+ 3");
-    FollowHandToDigit(0, 1);
-    FollowHandToDigit(2, 1);
-    EXPECT_EQ(Line(), "Switch back to the pencil.");
+    EXPECT_EQ(Targets(), "9+ 3 8");
+    EXPECT_EQ(Line(), "Here 1 + 2 = 3. Erase 7 and 9, then switch back to the pencil.");
     EXPECT_EQ(SizeOf("tutorialBoard"), QSizeF(1300, 1080));
     EXPECT_EQ(SizeOf("tutorialDigits"), QSizeF(1000, 738.75));
+    EXPECT_EQ(FramedRow(), 1);
+    FollowHandToDigit(0, 1);
+    FollowHandToDigit(2, 1);
     EXPECT_EQ(Marks(), "oxoxxoxo.x.x");
     EXPECT_EQ(Targets(), "9+ 3+ 8");
 
@@ -137,13 +171,16 @@ TEST_F(NumbersSumTutorial, ANewcomerWhoFollowsTheHandLearnsToKeepAndEraseAndGoes
     EXPECT_EQ(Tool(), Erased);
     EXPECT_EQ(Line(), "Erase the digits that are left.");
 
+    EXPECT_EQ(FramedRow(), 3);
+
     FollowHandToDigit(0, 3);
     // The tutorial ends as soon as the last line is shown.
-    FollowHandTo(Digit(3, 3), 0.3);
+    FollowHandToDigit(3, 3, 0.3);
     EXPECT_EQ(Line(), "Every row and column adds up. Well done!");
     EXPECT_EQ(Marks(), "oxoxxoxooxoxxoox");
     EXPECT_EQ(Targets(), "9+ 3+ 8+ 5+ 7+ 5+ 11+ 2+");
     EXPECT_THAT(WrongSums(), IsEmpty());
+    EXPECT_EQ(TestGame::CenterOf(Digit(0, 0)), firstRow) << "the board grew without moving the first row";
 
     game.WaitUntil([this] { return game.CurrentPage() == PageName::Play && game.IsShown("sumDigit"); });
     EXPECT_EQ(game.services.preferences->GetInt("TutorialNumbersSum", 0), 1);

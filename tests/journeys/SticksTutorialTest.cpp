@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(SticksTutorial, FollowingTheHandMendsTheEquationAndLeadsToANewPuzzle) {
-    EXPECT_EQ(game.TextOf("tutorialText"), "Move one match to make the equation true");
+    EXPECT_EQ(
+        game.TextOf("tutorialText"),
+        "Move one match to make the equation true. It rides above your finger: let go when the match lies on "
+        "its new place.");
     EXPECT_EQ(ShownEquation(game), "5+7=2");
 
     const auto [from, to] = HintWay(game);

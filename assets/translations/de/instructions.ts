@@ -8,8 +8,8 @@
     <message id="instructions.help"><translation>Hilfe und Münzen</translation></message>
     <message id="instructions.crossMath"><translation>Lege die Kacheln so, dass jede Zeile und Spalte aufgeht. Ziehe eine Kachel, oder tippe erst auf eine Lücke, dann auf eine Kachel.</translation></message>
     <message id="instructions.sticks"><translation>Die Gleichung ist falsch. Bring sie in Ordnung, ohne mehr Streichhölzer umzulegen als erlaubt.</translation></message>
-    <message id="instructions.numbersSum"><translation>Behalte einige Ziffern und streiche den Rest, bis jede Zeile und jede Spalte ihre Zielsumme ergibt.</translation></message>
-    <message id="instructions.interactiveCalculation"><translation>Tippe auf eine Zahl, ein Rechenzeichen und eine zweite Zahl, um sie zu verrechnen. Mach weiter, bis du die Zielzahl erreichst.</translation></message>
+    <message id="instructions.numbersSum"><translation>Bring jede Zeile und Spalte auf ihre Summe. Kreise die Ziffern ein, die du behältst, und radiere den Rest aus, bis keine mehr offen ist.</translation></message>
+    <message id="instructions.interactiveCalculation"><translation>Erreiche die Zahl oben. Tippe auf eine Zahl, ein Rechenzeichen und eine zweite Zahl, um sie zu verrechnen, bis du sie hast.</translation></message>
     <message id="instructions.numericalTitle"><translation>Finde die Zahl</translation></message>
     <message id="instructions.numerical"><translation>Jedes Bild folgt einer versteckten Regel. Finde sie heraus und gib die Zahl ein, die an die Stelle des Fragezeichens gehört.</translation></message>
     <message id="instructions.hintsTitle"><translation>Tipps</translation></message>

@@ -8,8 +8,8 @@
     <message id="instructions.help"><translation>Help and coins</translation></message>
     <message id="instructions.crossMath"><translation>Place the tiles so that every row and column is a true equation. Drag a tile, or tap a gap and then a tile.</translation></message>
     <message id="instructions.sticks"><translation>The equation is wrong. Make it right by moving no more matches than allowed.</translation></message>
-    <message id="instructions.numbersSum"><translation>Keep some digits and erase the rest, until each row and column adds up to its target.</translation></message>
-    <message id="instructions.interactiveCalculation"><translation>Tap a number, a sign and a second number to combine them. Go on until you hit the target.</translation></message>
+    <message id="instructions.numbersSum"><translation>Make every row and column add up to its target. Circle each digit you keep, and erase all the others.</translation></message>
+    <message id="instructions.interactiveCalculation"><translation>Reach the number at the top. Tap a number, a sign and another number to combine them, until you get there.</translation></message>
     <message id="instructions.numericalTitle"><translation>Find the number</translation></message>
     <message id="instructions.numerical"><translation>Every picture follows a hidden rule. Work it out, and type the number that belongs in place of the question mark.</translation></message>
     <message id="instructions.hintsTitle"><translation>Hints</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="tutorialInteractive.add"><translation>Tap 5, then +, then 7 to add them up</translation></message>
-    <message id="tutorialInteractive.multiply"><translation>Now tap 3, then ×, then 12</translation></message>
+    <message id="tutorialInteractive.add"><translation>Reach the number at the top: tap 5, then +, then 7 to add them up</translation></message>
+    <message id="tutorialInteractive.multiply"><translation>Now tap 3, then ×, then 12, and you reach the target: 36</translation></message>
 </context>
 </TS>

@@ -3,6 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="tutorialSticks.moveOne"><translation>Move one match to make the equation true</translation></message>
+    <message id="tutorialSticks.moveOne"><translation>Move one match to make the equation true. It rides above your finger: let go when the match lies on its new place.</translation></message>
 </context>
 </TS>

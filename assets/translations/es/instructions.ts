@@ -8,8 +8,8 @@
     <message id="instructions.help"><translation>Ayuda y monedas</translation></message>
     <message id="instructions.crossMath"><translation>Coloca las fichas de forma que cada fila y cada columna sea una ecuación correcta. Arrastra una ficha, o toca un hueco y después una ficha.</translation></message>
     <message id="instructions.sticks"><translation>La ecuación es incorrecta. Corrígela sin mover más cerillas de las permitidas.</translation></message>
-    <message id="instructions.numbersSum"><translation>Conserva algunas cifras y borra las demás hasta que cada fila y cada columna sume su objetivo.</translation></message>
-    <message id="instructions.interactiveCalculation"><translation>Toca un número, un signo y otro número para combinarlos. Sigue así hasta alcanzar el objetivo.</translation></message>
+    <message id="instructions.numbersSum"><translation>Haz que cada fila y columna sume su objetivo. Rodea las cifras que conserves y borra el resto: no dejes ninguna sin decidir.</translation></message>
+    <message id="instructions.interactiveCalculation"><translation>Alcanza el número de arriba. Toca un número, un signo y otro número para combinarlos, y sigue hasta dar con él.</translation></message>
     <message id="instructions.numericalTitle"><translation>Encuentra el número</translation></message>
     <message id="instructions.numerical"><translation>Cada figura sigue una regla oculta. Descúbrela y escribe el número que va en lugar del signo de interrogación.</translation></message>
     <message id="instructions.hintsTitle"><translation>Pistas</translation></message>

@@ -3,6 +3,6 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
-    <message id="tutorialSticks.moveOne"><translation>Mueve una cerilla para que la igualdad sea cierta</translation></message>
+    <message id="tutorialSticks.moveOne"><translation>Mueve una cerilla para que la igualdad sea cierta. Va por encima de tu dedo: suéltala cuando la cerilla esté sobre su nuevo sitio.</translation></message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
     <message id="instructions.help"><translation>Aide et pièces</translation></message>
     <message id="instructions.crossMath"><translation>Placez les tuiles pour que chaque ligne et chaque colonne forme une égalité juste. Faites glisser une tuile, ou touchez une case vide puis une tuile.</translation></message>
     <message id="instructions.sticks"><translation>L'égalité est fausse. Corrigez-la sans déplacer plus d'allumettes que permis.</translation></message>
-    <message id="instructions.numbersSum"><translation>Gardez certains chiffres et effacez les autres, jusqu'à ce que chaque ligne et chaque colonne atteigne sa somme.</translation></message>
-    <message id="instructions.interactiveCalculation"><translation>Touchez un nombre, un signe puis un second nombre pour les combiner. Continuez jusqu'à atteindre la cible.</translation></message>
+    <message id="instructions.numbersSum"><translation>Chaque ligne et colonne doit atteindre sa somme. Entourez les chiffres gardés et effacez les autres : n'en laissez aucun en suspens.</translation></message>
+    <message id="instructions.interactiveCalculation"><translation>Atteignez le nombre du haut. Touchez un nombre, un signe puis un second nombre pour les combiner, et continuez jusqu'à l'obtenir.</translation></message>
     <message id="instructions.numericalTitle"><translation>Trouvez le nombre</translation></message>
     <message id="instructions.numerical"><translation>Chaque figure suit une règle cachée. Trouvez-la, puis tapez le nombre qui remplace le point d'interrogation.</translation></message>
     <message id="instructions.hintsTitle"><translation>Indices</translation></message>

@@ -8,8 +8,8 @@
     <message id="instructions.help"><translation>Помощь и монеты</translation></message>
     <message id="instructions.crossMath"><translation>Расставьте плитки так, чтобы все строки и столбцы стали верными равенствами. Перетащите плитку или коснитесь клетки, затем плитки.</translation></message>
     <message id="instructions.sticks"><translation>Равенство неверное. Исправьте его, переложив не больше спичек, чем разрешено.</translation></message>
-    <message id="instructions.numbersSum"><translation>Оставьте одни цифры и сотрите остальные, чтобы сумма каждой строки и каждого столбца совпала с целью.</translation></message>
-    <message id="instructions.interactiveCalculation"><translation>Коснитесь числа, знака и второго числа, чтобы их объединить. Продолжайте, пока не получите нужное число.</translation></message>
+    <message id="instructions.numbersSum"><translation>Каждая строка и столбец должны дать свою сумму. Обведите нужные цифры, сотрите остальные — не оставляйте ни одной нерешённой.</translation></message>
+    <message id="instructions.interactiveCalculation"><translation>Получите число вверху. Коснитесь числа, знака и второго числа, чтобы их объединить, и продолжайте, пока не получите его.</translation></message>
     <message id="instructions.numericalTitle"><translation>Найдите число</translation></message>
     <message id="instructions.numerical"><translation>Каждая картинка подчиняется скрытому правилу. Разгадайте его и введите число вместо вопросительного знака.</translation></message>
     <message id="instructions.hintsTitle"><translation>Подсказки</translation></message>

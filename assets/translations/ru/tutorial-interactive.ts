@@ -3,7 +3,7 @@
 <TS version="2.1" language="ru">
 <context>
     <name></name>
-    <message id="tutorialInteractive.add"><translation>Коснитесь 5, затем +, затем 7, чтобы сложить их</translation></message>
-    <message id="tutorialInteractive.multiply"><translation>Теперь коснитесь 3, затем ×, затем 12</translation></message>
+    <message id="tutorialInteractive.add"><translation>Получите число вверху. Чтобы сложить 5 и 7, коснитесь 5, затем +, затем 7</translation></message>
+    <message id="tutorialInteractive.multiply"><translation>Теперь коснитесь 3, затем ×, затем 12, чтобы получить 36</translation></message>
 </context>
 </TS>

@@ -17,6 +17,7 @@ TutorialOrchestrator {
     readonly property int side: 196
     readonly property int pitch: side + 8
     // Where the dragged tile and its faded copy rest.
+    readonly property point tapTileHome: Qt.point(-124, 7)
     readonly property point dragTileHome: Qt.point(88, 7)
 
     // A square of the grid, by row and column.
@@ -31,10 +32,15 @@ TutorialOrchestrator {
     }
     component Given: Square {
         property alias text: face.text
+        // Part of a line that the grid gives whole, which is lit from the start as on a real board.
+        property bool given: false
         objectName: "tutorialSquare"
         readonly property alias tint: face.tint
 
-        CrossMathTileFace { id: face }
+        CrossMathTileFace {
+            id: face
+            tint { themed: given; visible: given }
+        }
     }
     // Said in place of the panel's first instruction, once that has been done.
     component Instruction: Paragraph {
@@ -56,8 +62,8 @@ TutorialOrchestrator {
         id: steps
 
         text: qsTrId("tutorialCrossMath.tapGap")
-        // Room for two lines, so that the grid stays put whichever instruction shows.
-        instruction.height: 3 * Style.headingSize
+        // Room for four lines, so that the grid stays put whichever instruction shows.
+        instruction.height: 5 * Style.headingSize
 
         Item {
             id: grid
@@ -69,11 +75,11 @@ TutorialOrchestrator {
             width: 5 * tutorial.side + 4 * (tutorial.pitch - tutorial.side)
             height: width
 
-            Given { row: 0; column: 0; text: "2" }
-            Given { row: 1; column: 0; text: "×" }
-            Given { id: four; row: 2; column: 0; text: "4" }
-            Given { row: 3; column: 0; text: "=" }
-            Given { row: 4; column: 0; text: "8" }
+            Given { row: 0; column: 0; text: "2"; given: true }
+            Given { row: 1; column: 0; text: "×"; given: true }
+            Given { id: four; row: 2; column: 0; text: "4"; given: true }
+            Given { row: 3; column: 0; text: "="; given: true }
+            Given { row: 4; column: 0; text: "8"; given: true }
             Given { id: plus; row: 2; column: 1; text: "+" }
             Given { id: equals; row: 2; column: 3; text: "=" }
             Given { id: nine; row: 2; column: 4; text: "9" }
@@ -122,6 +128,7 @@ TutorialOrchestrator {
         }
         Item {
             id: pocket
+            objectName: "tutorialPocket"
 
             anchors { top: grid.bottom; topMargin: 96 + grid.shift.y; horizontalCenter: parent.horizontalCenter }
             width: grid.width
@@ -141,7 +148,7 @@ TutorialOrchestrator {
                     objectName: "tutorialTapTile"
                     width: tutorial.side
                     height: width
-                    anchoredPosition: Qt.point(-124, 7)
+                    anchoredPosition: tutorial.tapTileHome
                     containerPosition: firstGap
                     cellOutine: fiveFace.frame
                     cellsFillImages: [four.tint, plus.tint, fiveFace.tint, equals.tint, nine.tint]
@@ -151,36 +158,45 @@ TutorialOrchestrator {
 
                     CrossMathTileFace { id: fiveFace; text: "5"; color: Style.raised }
                 }
-                TutorialCrossMathPartThree {
-                    id: threeTile
-                    objectName: "tutorialDragTile"
-                    width: tutorial.side
-                    height: width
-                    anchoredPosition: tutorial.dragTileHome
-                    originalPosition: tutorial.dragTileHome
-                    // Less than a tile's height, so that a tile dragged where the hand shows still covers the gap.
-                    dragOyDistanceFromPocket: 60
-                    textComponent: dragTileText
-                    availableContainers: [secondGap]
-                    cellOutine: threeFace.frame
-                    cellsFillImages: [twelve.tint, minus.tint, nine.tint, equalsDown.tint, threeFace.tint]
-                    rect: threeTile
-                    hand: hand
-                    fadeCellRect: ghost
-                    fadeCellCanvasGroup: ghost
-                    actionCompleted: [Call { target: tutorial; handler: "TutorialPartCompleted" }]
+                // Moves to the middle of the pocket once the other tile has landed, and before the hand has come
+                // to it, so that the demonstration starts from where the tile rests.
+                Item {
+                    id: lastTile
+                    x: fiveFace.frame.visible ? -(tiles.x + tutorial.dragTileHome.x) : 0
+                    width: parent.width
+                    height: parent.height
 
-                    CrossMathTileFace { id: threeFace; text: "3"; color: Style.raised }
-                }
-                Node {
-                    id: ghost
-                    width: tutorial.side
-                    height: width
-                    anchoredPosition: tutorial.dragTileHome
-                    opacity: 0
-                    visible: false
+                    Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.InOutCubic } }
 
-                    CrossMathTileFace { text: "3"; color: Style.raised }
+                    TutorialCrossMathPartThree {
+                        id: threeTile
+                        objectName: "tutorialDragTile"
+                        width: tutorial.side
+                        height: width
+                        anchoredPosition: tutorial.dragTileHome
+                        originalPosition: tutorial.dragTileHome
+                        textComponent: dragTileText
+                        availableContainers: [secondGap]
+                        cellOutine: threeFace.frame
+                        cellsFillImages: [twelve.tint, minus.tint, nine.tint, equalsDown.tint, threeFace.tint]
+                        rect: threeTile
+                        hand: hand
+                        fadeCellRect: ghost
+                        fadeCellCanvasGroup: ghost
+                        actionCompleted: [Call { target: tutorial; handler: "TutorialPartCompleted" }]
+
+                        CrossMathTileFace { id: threeFace; text: "3"; color: Style.raised }
+                    }
+                    Node {
+                        id: ghost
+                        width: tutorial.side
+                        height: width
+                        anchoredPosition: tutorial.dragTileHome
+                        opacity: 0
+                        visible: false
+
+                        CrossMathTileFace { text: "3"; color: Style.raised }
+                    }
                 }
             }
         }

@@ -4,8 +4,8 @@ import Pelloquin.Shell
 import Pelloquin.Gameplay
 import Pelloquin.Tutorials
 
-// Two moves on one board: 5 + 7 = 12, then 3 × 12 = 36. The second panel shows the board as the first one
-// leaves it.
+// Two moves on one board that reach its target: 5 + 7 = 12, then 3 × 12 = 36. The second panel shows the
+// board as the first one leaves it.
 TutorialOrchestrator {
     id: orchestrator
     objectName: "InteractiveCalculationTutorial"
@@ -15,22 +15,41 @@ TutorialOrchestrator {
     readonly property real hexagonHeight: 330 * 1.12
     readonly property real signWidth: 230
 
-    // Three places for hexagons above a row of signs, as on the play page.
+    // The number to reach, and three places for hexagons above a row of signs, as on the play page.
     component Board: Item {
         default property alias pieces: places.data
         property alias signs: signs.data
 
         anchors.centerIn: parent
         width: 3 * orchestrator.hexagonWidth + 2 * 60
-        height: places.height + 170 + signs.height
+        height: places.y + places.height + 170 + signs.height
         scale: Math.min(1, parent.width / width, parent.height / height)
 
+        Label {
+            id: caption
+            width: parent.width
+            text: qsTrId("interactive.reach")
+            weight: Font.Medium
+            color: Style.mutedText
+        }
+        Label {
+            id: target
+            objectName: "tutorialReach"
+            anchors.top: caption.bottom
+            width: parent.width
+            height: 290
+            text: "36"
+            size: 260
+            weight: Font.ExtraBold
+            themed: true
+        }
         Row {
+            anchors { top: target.bottom; topMargin: 130 }
             spacing: 60
 
             Repeater { model: 3; HexagonShape { color: Style.card; scale: 0.8 } }
         }
-        Item { id: places; width: parent.width; height: orchestrator.hexagonHeight }
+        Item { id: places; anchors.top: target.bottom; anchors.topMargin: 130; width: parent.width; height: orchestrator.hexagonHeight }
         Row {
             id: signs
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

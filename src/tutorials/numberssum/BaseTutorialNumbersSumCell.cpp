@@ -7,6 +7,8 @@ namespace {
 constexpr double HandAngle = 8;
 constexpr QPointF HandRestPoint{107, -235};
 constexpr QPointF HandPressPoint{92.5, -182};
+/// Down and to the right of the number, still on the digit, so that the hand leaves the number in sight.
+constexpr QPointF FingertipAim{70, -60};
 constexpr Seconds HandArrivalDuration = 0.2;
 constexpr Seconds DecisionDuration = 0.3;
 constexpr Ease DecisionEase = Ease::InOutCubic;
@@ -42,7 +44,11 @@ void BaseTutorialNumbersSumCell::PlayHint() {
 }
 
 NumbersSumTutorialPiece::HandPose BaseTutorialNumbersSumCell::Pose() const {
-    return {.angle = HandAngle, .mirrored = false, .pressPoint = HandPressPoint, .target = this};
+    return {.angle = HandAngle,
+            .mirrored = false,
+            .pressPoint = HandPressPoint,
+            .target = this,
+            .aim = FingertipAim};
 }
 
 void BaseTutorialNumbersSumCell::ShowDecision() {

@@ -22,6 +22,9 @@ TutorialOrchestrator {
     TutorialPanel {
         id: panel
 
+        // Room for three lines, so that the board stays put whichever line shows.
+        instruction.height: 4 * Style.headingSize
+
         TutorialNumbersSumPageManager {
             id: manager
             objectName: "tutorialSequencer"
@@ -33,26 +36,27 @@ TutorialOrchestrator {
                 qsTrId("tutorial-numberssum.keep-first"),
                 qsTrId("tutorial-numberssum.to-eraser"),
                 qsTrId("tutorial-numberssum.erase"),
-                qsTrId("tutorial-numberssum.to-pencil"),
+                qsTrId("tutorial-numberssum.erase-second"),
                 qsTrId("tutorial-numberssum.keep-row"),
                 qsTrId("tutorial-numberssum.columns"),
                 qsTrId("tutorial-numberssum.to-eraser-again"),
                 qsTrId("tutorial-numberssum.erase-last"),
                 qsTrId("tutorial-numberssum.done")
             ]
-            mainColorImages: [sumOfFirstRow, secondRowFrame.line, thirdRowFrame.line, columnsFrame.line, lastRowFrame.line]
+            mainColorImages: [sumOfFirstRow, firstRowFrame.line, secondRowFrame.line, columnsFrame.line, lastRowFrame.line]
             tutorialOneCanvasGroup: firstRowSum
             tutorialTwoCanvasElements: [d10, d11, d12, d13, rowTarget1, line1]
-            tutorialTwoCanvasGridHelper: secondRowFrame
+            // Each frame goes round the row that the player is asked to work, while the next one comes in.
+            tutorialTwoCanvasGridHelper: firstRowFrame
             tutorialThreeCanvasElements: [d20, d21, d22, d23, rowTarget2, line2]
-            tutorialThreeCanvasGridHelper: thirdRowFrame
+            tutorialThreeCanvasGridHelper: secondRowFrame
             tutorialFourCanvasElements: [d30, d31, d32, d33, rowTarget3, line3, columnTarget0, columnTarget1, columnTarget2, columnTarget3]
             tutorialFiveCanvasElements: [columnsFrame]
             tutorialSevenCanvasElements: [lastRowFrame]
             events: [
                 NumbersSumTutorialEvent { Call { target: toggle; handler: "OnTutorialPartCompleted" } },
                 NumbersSumTutorialEvent { Call { target: d01; handler: "OnTutorialPartCompleted" } },
-                NumbersSumTutorialEvent { Call { target: toggle; handler: "OnTutorialPartCompleted" } },
+                NumbersSumTutorialEvent { Call { target: d10; handler: "OnTutorialPartCompleted" } },
                 NumbersSumTutorialEvent { Call { target: d20; handler: "OnTutorialPartCompleted" } },
                 NumbersSumTutorialEvent { Call { target: d31; handler: "OnTutorialPartCompleted" } },
                 NumbersSumTutorialEvent { Call { target: toggle; handler: "OnTutorialPartCompleted" } },
@@ -75,7 +79,8 @@ TutorialOrchestrator {
                 ToolSwitchFace { id: toggleFace; anchors.centerIn: parent; totalDuration: 0.3 }
             }
 
-            // Grows downwards from under the instruction; the digit area grows with it from its bottom edge.
+            // Grows downwards from under the instruction, and so does the digit area within it, below as much room
+            // for the column targets as the row targets have on its left: the rows already shown stay put.
             Item {
                 id: sumBoard
                 objectName: "tutorialBoard"
@@ -86,7 +91,7 @@ TutorialOrchestrator {
                 Item {
                     id: digits
                     objectName: "tutorialDigits"
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: parent.right; top: parent.top; topMargin: parent.width - width }
                     width: 1000
                     height: 246.25
 
@@ -137,10 +142,10 @@ TutorialOrchestrator {
                         actionCompleted: [Call { target: manager; handler: "OnTutorialPartCompleted" }]
                     }
                     NumbersSumTutorialDigit {
-                        id: d03; column: 3; row: 0; text: "6"; handRect: hand
+                        id: d03; column: 3; row: 0; text: "6"; fadeHandOnCancel: true; handRect: hand
                         actionCompleted: [
                             Call { target: rowTarget0; handler: "OnTutorialPartCompleted" },
-                            Call { target: d10; handler: "OnTutorialPartCompleted" }
+                            Call { target: manager; handler: "OnTutorialPartCompleted" }
                         ]
                     }
 
@@ -150,10 +155,11 @@ TutorialOrchestrator {
                     }
                     NumbersSumTutorialDigit { id: d11; column: 1; row: 1; text: "1"; kept: 1; visible: false; handRect: hand }
                     NumbersSumTutorialDigit {
-                        id: d12; column: 2; row: 1; text: "9"; fadeHandOnCancel: true; visible: false; handRect: hand
+                        id: d12; column: 2; row: 1; text: "9"; visible: false; handRect: hand
+                        // Straight on to the pencil, whose switch then moves the tutorial on.
                         actionCompleted: [
                             Call { target: rowTarget1; handler: "OnTutorialPartCompleted" },
-                            Call { target: manager; handler: "OnTutorialPartCompleted" }
+                            Call { target: toggle; handler: "OnTutorialPartCompleted" }
                         ]
                     }
                     NumbersSumTutorialDigit { id: d13; column: 3; row: 1; text: "2"; kept: 1; visible: false; handRect: hand }
@@ -196,8 +202,8 @@ TutorialOrchestrator {
                         ]
                     }
 
+                    NumbersSumTutorialFrame { id: firstRowFrame; row: 0 }
                     NumbersSumTutorialFrame { id: secondRowFrame; row: 1 }
-                    NumbersSumTutorialFrame { id: thirdRowFrame; row: 2 }
                     NumbersSumTutorialFrame { id: lastRowFrame; row: 3 }
                     NumbersSumTutorialFrame { id: columnsFrame; row: -1 }
                 }

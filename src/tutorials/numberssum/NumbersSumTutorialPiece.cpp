@@ -37,7 +37,8 @@ void NumbersSumTutorialPiece::TakeHand(const HandPose& pose) {
 
     const QPointF targetInPiece = mapFromItem(pose.target, pose.target->boundingRect().center());
     const QPointF targetCentre{targetInPiece.x() - width() / 2, height() / 2 - targetInPiece.y()};
-    handRect->setProperty("fingertip", Unturned(targetCentre - pose.pressPoint, pose.angle, pose.mirrored));
+    handRect->setProperty("fingertip",
+                          Unturned(targetCentre + pose.aim - pose.pressPoint, pose.angle, pose.mirrored));
 }
 
 void NumbersSumTutorialPiece::FadeHandIn() {

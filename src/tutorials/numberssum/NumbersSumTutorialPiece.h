@@ -16,17 +16,19 @@ public:
     Q_INVOKABLE virtual void OnTutorialPartCompleted() {}
 
 protected:
-    /// How the hand stands over the piece: its turn in degrees, whether it is mirrored, and the point, in
-    /// anchored units from the piece's centre, at which it presses `target`.
+    /// How the hand stands over the piece: its turn in degrees, whether it is mirrored, the point, in
+    /// anchored units from the piece's centre, at which it presses `target`, and where on the target it
+    /// presses, from the target's centre.
     struct HandPose {
         double angle = 0;
         bool mirrored = false;
         QPointF pressPoint;
         const QQuickItem* target = nullptr;
+        QPointF aim;
     };
 
     /// Makes the hand the piece's last child, turned so that at the press point its fingertip lies on the
-    /// target's centre.
+    /// target's aimed point.
     void TakeHand(const HandPose& pose);
     bool HoldsHand() const { return handRect->parentItem() == this; }
     /// Brings back a hand that has faded, after a short pause.
