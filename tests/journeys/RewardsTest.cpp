@@ -178,9 +178,11 @@ TEST_F(Spins, ASpinLocksNavigationUntilItsRewardIsOffered) {
     EXPECT_EQ(game.CurrentPage(), PageName::Roulette);
     game.Tap("spinButton");
     game.Wait(9);
-    game.Tap("closePopup");
-    // Closed without a claim, the win is gone.
-    EXPECT_EQ(Coins(), 250);
+    // Taking the coins is the only way out, so a win cannot be thrown away.
+    EXPECT_FALSE(game.IsShown("closePopup"));
+    const int won = game.TextOf("rouletteReward").toInt();
+    game.Tap("claim");
+    EXPECT_EQ(Coins(), 250 + won);
     game.Tap("backArrow");
     EXPECT_EQ(game.CurrentPage(), PageName::Home);
     EXPECT_EQ(Reported("RouletteSpin").size(), 1);
