@@ -19,10 +19,10 @@ bool IsJustNow(const QString& saved) {
     return time.isValid() && time <= TimeUtility::UtcNow() && time.secsTo(TimeUtility::UtcNow()) < 10;
 }
 
-/// Closes the ad at the end of its count-down, and then taps at once, before its reward has arrived.
+/// Collects the ad at the end of its count-down, and then taps at once, before its reward has arrived.
 void CloseAdAndTap(TestGame& game, const QString& name) {
     game.Wait(AdCard::Duration);
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap(name);
     game.Wait(1);
 }
@@ -369,7 +369,7 @@ TEST_F(Rewards, AClaimWithAnAdPaysThreefoldOnceAndFillsTheFreeSpinsToTheirCap) {
     game.Tap("claimWithAd");
     // The ad's reward arrives a moment after the ad has closed; a plain claim meanwhile pays nothing.
     game.Wait(AdCard::Duration);
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap("claim");
     game.Wait(2);
     EXPECT_EQ(Coins(), coins + 150);

@@ -89,7 +89,7 @@ TEST_F(Win, OneShowingOfTheCoinsPaysOnceHoweverItIsTaken) {
     game.Tap("claimWithAd");
     game.Wait(AdCard::Duration);
     // The ad's reward comes a moment after it has closed.
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap("claim");
     game.Wait(0.1);
     game.QuickTap("claim");
