@@ -90,6 +90,25 @@ TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
     EXPECT_EQ(SpinBadge(game), "1");
 }
 
+TEST_F(Spins, WhatWaitsIsCountedOnTheWayHomeButNotOnThePagesThePlayerIsBusyWith) {
+    // The spins, the challenges, the daily puzzle and the rankings all wait for a newcomer.
+    game.OpenFromMenu("menuColors");
+    EXPECT_NE(game.BadgeOn("backArrow"), "");
+    game.Tap("backArrow");
+    game.OpenFromMenu("menuSettings");
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
+    game.Tap("backArrow");
+    game.StartLevel(PuzzleCategory::Sticks);
+    ASSERT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
+
+    game.ForgetTutorials();
+    game.Restart();
+    game.StartLevel(PuzzleCategory::Sticks);
+    ASSERT_EQ(game.CurrentPage(), PageName::Tutorials);
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
+}
+
 TEST_F(Spins, CoinsOpenedDuringASpinLeaveTheRewardAndTheInputToThePlayer) {
     RestartWith(1, 0, 1);
     OpenWheel();
