@@ -1,3 +1,4 @@
+#include "economy/MonetizationManager.h"
 #include "framework/GlobalEvents.h"
 #include "framework/player/ChallengeBoard.h"
 #include "framework/player/DailySelection.h"
@@ -96,6 +97,25 @@ TEST_F(Win, OneShowingOfTheCoinsPaysOnceHoweverItIsTaken) {
     game.Wait(2);
     EXPECT_EQ(game.TextOf("coins"), "290");
     EXPECT_THAT(Reported("Rewarded"), ElementsAre(QVariantMap{{"Placement", "WinPageReward"}}));
+}
+
+TEST_F(Win, AHarderPuzzlePaysMoreButNeverAsMuchAsAHintOfItCosts) {
+    game.RestartWithoutRewardPopups();
+    int easier = 0;
+    for (const PuzzleDifficulty difficulty : {PuzzleDifficulty::Easy, PuzzleDifficulty::Medium,
+                                              PuzzleDifficulty::Hard, PuzzleDifficulty::Expert}) {
+        SCOPED_TRACE(NameOf(difficulty).toStdString());
+        const int coins = game.TextOf("coins").toInt();
+        Complete(GamePlayType::Endless, difficulty, false);
+        const int reward = game.TextOf("winCoinsAmount").toInt();
+        EXPECT_GT(reward, easier);
+        EXPECT_LT(reward, MonetizationManager::Instance().HintPrice(PuzzleCategory::CrossMath, difficulty));
+        game.Tap("claim");
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + reward);
+        game.Tap("homeButton");
+        easier = reward;
+    }
 }
 
 TEST_F(Win, ASkipBringsTwoPointsAndNoCoinsAndShowsEverythingAtOnce) {
