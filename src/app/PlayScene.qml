@@ -16,7 +16,10 @@ Item {
     }
 
     CoinsWallet {}
-    MonetizationManager {}
+    MonetizationManager {
+        // A harder puzzle takes longer, so it pays more; even the hardest pays less than a hint costs.
+        defaultWinRewards: ({ Easy: 10, Medium: 15, Hard: 20, Expert: 25 })
+    }
     BadgeManager {}
     AdsManager {}
     AnalyticsServices {}

@@ -1,5 +1,6 @@
 #include "economy/MonetizationManager.h"
 
+#include "engine/Log.h"
 #include "framework/AnimationData.h"
 #include "framework/GlobalEvents.h"
 #include "framework/PlatformDataSo.h"
@@ -61,6 +62,26 @@ int MonetizationManager::SkipPrice() const { return SkipPrice(CurrentCategory(),
 int MonetizationManager::WinReward() const {
     const AmountTable winRewards{defaultWinReward, customWinRewards, defaultWinRewards};
     return winRewards.AmountFor(CurrentCategory(), CurrentDifficulty());
+}
+
+QVariantMap MonetizationManager::DefaultWinRewards() const {
+    QVariantMap rewards;
+    for (const DifficultyPrice& price : defaultWinRewards.difficultyPrices) {
+        for (PuzzleDifficulty difficulty : price.difficulties)
+            rewards.insert(NameOf(difficulty), price.coinsPrice);
+    }
+    return rewards;
+}
+
+void MonetizationManager::SetDefaultWinRewards(const QVariantMap& rewards) {
+    CoinsPriceData byDifficulty;
+    for (const auto& [name, coins] : rewards.asKeyValueRange()) {
+        const std::optional<PuzzleDifficulty> difficulty = ValueNamed<PuzzleDifficulty>(name);
+        if (!difficulty)
+            return Log::Error("No difficulty is named " + name + ", so the win rewards stay as they were");
+        byDifficulty.difficultyPrices.append({{*difficulty}, coins.toInt()});
+    }
+    defaultWinRewards = byDifficulty;
 }
 
 QDateTime MonetizationManager::DailyRewardClaimedDate() const {

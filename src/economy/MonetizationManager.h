@@ -18,6 +18,8 @@ class MonetizationManager : public Singleton<MonetizationManager> {
     Q_PROPERTY(int shareCoinsReward MEMBER shareCoinsReward)
     Q_PROPERTY(int socialMediaCoinsReward MEMBER socialMediaCoinsReward)
     Q_PROPERTY(int defaultWinReward MEMBER defaultWinReward)
+    /// First-solve coins of every category, by the name of the `PuzzleDifficulty`.
+    Q_PROPERTY(QVariantMap defaultWinRewards READ DefaultWinRewards WRITE SetDefaultWinRewards)
     Q_PROPERTY(float priceReduction MEMBER priceReduction)
     Q_PROPERTY(int rateUsMinPuzzlesRequired MEMBER rateUsMinPuzzlesRequired)
     Q_PROPERTY(int rateUsIncreaseTarget MEMBER rateUsIncreaseTarget)
@@ -60,6 +62,8 @@ protected:
     void Setup() override;
 
 private:
+    QVariantMap DefaultWinRewards() const;
+    void SetDefaultWinRewards(const QVariantMap& rewards);
     void OnPuzzleDisplayed();
     bool CanShowDailyReward() const;
     bool CanShowRateUs() const;

@@ -1,5 +1,6 @@
 #include "framework/PlatformDataSo.h"
 #include "gallery/Gallery.h"
+#include "platform/desktop/standins/DesktopSheets.h"
 #include "support/NakamaStub.h"
 #include "support/SticksPlayer.h"
 
@@ -67,7 +68,9 @@ TOUR(Services) {
     game.Tap("coins");
     game.Tap("adCoinsButton");
     game.Capture("sheet-ad");
-    game.Tap("closeAd");
+    game.Wait(AdCard::Duration);
+    game.Capture("sheet-ad-watched");
+    game.Tap("collectAd");
     game.Tap("closePopup");
 
     game.StartLevel(PuzzleCategory::Sticks);

@@ -17,6 +17,7 @@ TEST_F(Ads, AnAdWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothing) {
     game.Wait(10);
     game.Tap("adCoinsButton");
     game.Wait(2);
+    EXPECT_FALSE(game.IsShown("collectAd")) << "only leaving is offered before the end";
     game.Tap("closeAd");
     game.Wait(1);
     EXPECT_EQ(game.TextOf("coins"), "275");

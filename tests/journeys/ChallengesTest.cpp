@@ -463,7 +463,7 @@ TEST_F(Challenges, TheAdPaysThreeTimesTheRewardOnceWhateverIsTappedWhileItsRewar
     game.Tap("claim/any");
     game.Tap("claimWithAd");
     game.Wait(AdCard::Duration);
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap("claim");
     game.QuickTap("claimWithAd");
     game.Wait(1);

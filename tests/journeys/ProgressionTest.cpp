@@ -108,7 +108,8 @@ TEST_F(Progression, AFewDaysOfPlayAddUpInCoinsPointsBadgesAndTheCalendar) {
     EXPECT_EQ(std::tuple(daily, weekly), std::tuple(total, total));
     game.Tap("homeButton");
     const int evening = Coins();
-    EXPECT_EQ(evening, 320 + spun);
+    // That day's puzzle is a Hard one, which pays 20.
+    EXPECT_EQ(evening, 330 + spun);
 
     game.Restart();
     EXPECT_EQ(Coins(), evening);

@@ -19,10 +19,10 @@ bool IsJustNow(const QString& saved) {
     return time.isValid() && time <= TimeUtility::UtcNow() && time.secsTo(TimeUtility::UtcNow()) < 10;
 }
 
-/// Closes the ad at the end of its count-down, and then taps at once, before its reward has arrived.
+/// Collects the ad at the end of its count-down, and then taps at once, before its reward has arrived.
 void CloseAdAndTap(TestGame& game, const QString& name) {
     game.Wait(AdCard::Duration);
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap(name);
     game.Wait(1);
 }
@@ -88,6 +88,25 @@ TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
     game.Tap("claim");
     game.Tap("backArrow");
     EXPECT_EQ(SpinBadge(game), "1");
+}
+
+TEST_F(Spins, WhatWaitsIsCountedOnTheWayHomeButNotOnThePagesThePlayerIsBusyWith) {
+    // The spins, the challenges, the daily puzzle and the rankings all wait for a newcomer.
+    game.OpenFromMenu("menuColors");
+    EXPECT_NE(game.BadgeOn("backArrow"), "");
+    game.Tap("backArrow");
+    game.OpenFromMenu("menuSettings");
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
+    game.Tap("backArrow");
+    game.StartLevel(PuzzleCategory::Sticks);
+    ASSERT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
+
+    game.ForgetTutorials();
+    game.Restart();
+    game.StartLevel(PuzzleCategory::Sticks);
+    ASSERT_EQ(game.CurrentPage(), PageName::Tutorials);
+    EXPECT_EQ(game.BadgeOn("backArrow"), "");
 }
 
 TEST_F(Spins, CoinsOpenedDuringASpinLeaveTheRewardAndTheInputToThePlayer) {
@@ -178,9 +197,11 @@ TEST_F(Spins, ASpinLocksNavigationUntilItsRewardIsOffered) {
     EXPECT_EQ(game.CurrentPage(), PageName::Roulette);
     game.Tap("spinButton");
     game.Wait(9);
-    game.Tap("closePopup");
-    // Closed without a claim, the win is gone.
-    EXPECT_EQ(Coins(), 250);
+    // Taking the coins is the only way out, so a win cannot be thrown away.
+    EXPECT_FALSE(game.IsShown("closePopup"));
+    const int won = game.TextOf("rouletteReward").toInt();
+    game.Tap("claim");
+    EXPECT_EQ(Coins(), 250 + won);
     game.Tap("backArrow");
     EXPECT_EQ(game.CurrentPage(), PageName::Home);
     EXPECT_EQ(Reported("RouletteSpin").size(), 1);
@@ -367,7 +388,7 @@ TEST_F(Rewards, AClaimWithAnAdPaysThreefoldOnceAndFillsTheFreeSpinsToTheirCap) {
     game.Tap("claimWithAd");
     // The ad's reward arrives a moment after the ad has closed; a plain claim meanwhile pays nothing.
     game.Wait(AdCard::Duration);
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap("claim");
     game.Wait(2);
     EXPECT_EQ(Coins(), coins + 150);

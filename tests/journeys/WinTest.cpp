@@ -1,3 +1,4 @@
+#include "economy/MonetizationManager.h"
 #include "framework/GlobalEvents.h"
 #include "framework/player/ChallengeBoard.h"
 #include "framework/player/DailySelection.h"
@@ -89,13 +90,32 @@ TEST_F(Win, OneShowingOfTheCoinsPaysOnceHoweverItIsTaken) {
     game.Tap("claimWithAd");
     game.Wait(AdCard::Duration);
     // The ad's reward comes a moment after it has closed.
-    game.QuickTap("closeAd");
+    game.QuickTap("collectAd");
     game.QuickTap("claim");
     game.Wait(0.1);
     game.QuickTap("claim");
     game.Wait(2);
     EXPECT_EQ(game.TextOf("coins"), "290");
     EXPECT_THAT(Reported("Rewarded"), ElementsAre(QVariantMap{{"Placement", "WinPageReward"}}));
+}
+
+TEST_F(Win, AHarderPuzzlePaysMoreButNeverAsMuchAsAHintOfItCosts) {
+    game.RestartWithoutRewardPopups();
+    int easier = 0;
+    for (const PuzzleDifficulty difficulty : {PuzzleDifficulty::Easy, PuzzleDifficulty::Medium,
+                                              PuzzleDifficulty::Hard, PuzzleDifficulty::Expert}) {
+        SCOPED_TRACE(NameOf(difficulty).toStdString());
+        const int coins = game.TextOf("coins").toInt();
+        Complete(GamePlayType::Endless, difficulty, false);
+        const int reward = game.TextOf("winCoinsAmount").toInt();
+        EXPECT_GT(reward, easier);
+        EXPECT_LT(reward, MonetizationManager::Instance().HintPrice(PuzzleCategory::CrossMath, difficulty));
+        game.Tap("claim");
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + reward);
+        game.Tap("homeButton");
+        easier = reward;
+    }
 }
 
 TEST_F(Win, ASkipBringsTwoPointsAndNoCoinsAndShowsEverythingAtOnce) {

@@ -32,6 +32,28 @@ TEST_F(Toasts, OneShowsAtATimeUntilItHasRisenOrIsTapped) {
     EXPECT_FALSE(game.IsShown("toastTitle"));
 }
 
+TEST_F(Toasts, WhileAToastCanBeReadNothingUnderItShowsThrough) {
+    const auto drawnOpacity = [](const QQuickItem* item) {
+        double opacity = 1;
+        for (; item; item = item->parentItem()) opacity *= item->opacity();
+        return opacity;
+    };
+    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 50);
+    const QQuickItem* face = game.Find("toastFace");
+    const QQuickItem* title = game.Find("toastTitle");
+    Seconds shown = 0;
+    for (; game.IsShown("toastFace"); shown += 0.1) {
+        EXPECT_EQ(drawnOpacity(face), 1) << shown;
+        EXPECT_GT(drawnOpacity(title), 0.5) << shown;
+        game.Wait(0.1);
+    }
+    EXPECT_GT(shown, 1) << "long enough to be read";
+
+    game.Wait(2);
+    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, 20);
+    EXPECT_EQ(drawnOpacity(game.Find("toastTitle")), 1) << "the next toast is read as well";
+}
+
 TEST_F(Badges, TheMenuButtonSumsTheMenuAndBackArrowsSumEverything) {
     game.ShowScene(R"(
         BadgeManager {}

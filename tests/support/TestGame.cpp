@@ -161,7 +161,7 @@ void TestGame::Type(const QString& field, const QString& text) {
 
 void TestGame::WatchAd() {
     Wait(AdCard::Duration);
-    Tap("closeAd");
+    Tap("collectAd");
 }
 
 void TestGame::Touch(const QMap<int, QPointF>& fingers) {

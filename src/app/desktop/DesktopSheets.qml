@@ -25,6 +25,20 @@ ThemedLayer {
         id: ad
 
         Rectangle { anchors.fill: parent; color: Style.surface }
+        SafeArea {
+            // Leaving early is a control of its own at the top, gone once the reward is earned.
+            CustomClickAnimation {
+                objectName: "closeAd"
+                anchors { right: parent.right; top: parent.top; margins: 56 }
+                visible: ad.secondsLeft > 0
+                clickEvent: Call { target: ad; handler: "Dismiss" }
+
+                Row {
+                    Label { height: Style.touchSize; text: qsTrId("adCard.leave"); size: Style.captionSize; color: Style.mutedText }
+                    IconFace { anchors.fill: undefined; name: "close"; color: Style.mutedText }
+                }
+            }
+        }
         Column {
             anchors.centerIn: parent
             width: Style.contentWidth
@@ -41,11 +55,17 @@ ThemedLayer {
                 Label { anchors.centerIn: parent; visible: ad.secondsLeft > 0; text: ad.secondsLeft; size: 220; weight: Font.ExtraBold }
                 Icon { anchors.centerIn: parent; visible: ad.secondsLeft === 0; name: "check"; size: 260; color: Style.success }
             }
-            PrimaryButton {
-                objectName: "closeAd"
-                filled: ad.secondsLeft === 0
-                text: filled ? qsTrId("adCard.collect") : qsTrId("adCard.leave")
-                clickEvent: Call { target: ad; handler: "Leave" }
+            // Holds its place while hidden, so that nothing moves when the reward is earned.
+            Item {
+                width: parent.width
+                height: Style.buttonHeight
+
+                PrimaryButton {
+                    objectName: "collectAd"
+                    visible: ad.secondsLeft === 0
+                    text: qsTrId("adCard.collect")
+                    clickEvent: Call { target: ad; handler: "Collect" }
+                }
             }
         }
     }

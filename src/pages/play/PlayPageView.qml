@@ -12,6 +12,7 @@ PlayPage {
     pageName: PageName.Play
 
     PageBody {
+        hasBackArrowBadge: false
         title: level.visible ? "" : GameDataLocalizationSo.puzzleCategoryLocalizations[page.category]
         headerItems: [
             LevelDisplay {

@@ -3,6 +3,7 @@ import Pelloquin.Shell
 import Pelloquin.Services
 import Pelloquin.Pages
 
+// No close control: closing would throw the won coins away, so the only ways out pay them.
 RoulettePopup {
     rewardTextValue: amount
     claim: buttons
@@ -15,5 +16,4 @@ RoulettePopup {
         Paragraph { text: qsTrId("roulette.multiply"); bottomPadding: Style.gap / 2 }
         ClaimButtons { id: buttons; placementName: AdPlacementName.RouletteReward }
     }
-    PopupClose {}
 }

@@ -15,6 +15,7 @@ SettingsPage {
     privacySettings: privacy
 
     PageBody {
+        hasBackArrowBadge: false
         title: qsTrId("settings.title")
 
         Column {

@@ -17,6 +17,7 @@ TutorialsPage {
     ]
 
     PageBody {
+        hasBackArrowBadge: false
         headerItems: NavigationButton {
             objectName: "tutorialSkip"
             anchors { right: parent.right; rightMargin: 56; verticalCenter: parent.verticalCenter }

@@ -37,7 +37,8 @@ WinPage {
             CoinsPill {}
         ]
 
-        Stars { id: stars; anchors.centerIn: medal; width: Style.contentWidth; height: 560; visible: false }
+        // Between the header and the headline, so that the stars never cross the title or the coins.
+        Stars { id: stars; anchors.centerIn: medal; width: Style.contentWidth; height: medal.height + 120; visible: false }
         Surface {
             id: medal
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }

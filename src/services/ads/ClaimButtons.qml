@@ -15,17 +15,17 @@ RewardClaim {
         width: parent.width
         spacing: Style.gap
 
+        PrimaryButton {
+            objectName: "claim"
+            text: qsTrId("coins.claim")
+            clickEvent: Call { target: claim; handler: "Button_Claim" }
+        }
         CustomClickAnimation {
             objectName: "claimWithAd"
             width: parent.width
             clickEvent: Call { target: claim; handler: "Button_ClaimAd" }
 
-            AdFace { id: face; text: qsTrId("coins.watchAd") }
-        }
-        SecondaryButton {
-            objectName: "claim"
-            text: qsTrId("coins.claim")
-            clickEvent: Call { target: claim; handler: "Button_Claim" }
+            AdFace { id: face; filled: false; text: qsTrId("coins.watchAd") }
         }
     }
 }

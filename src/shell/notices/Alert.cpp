@@ -21,15 +21,16 @@ void Alert::AnimateAlert(const QString& titleText, const QString& descriptionTex
     coinsReward = coins;
     emit Changed();
 
-    setOpacity(1);
+    FadeGroup()->setOpacity(1);
     SetAnchoredPosition(StartPosition);
     SetActive(true);
-    Tweens::Move(this, EndPosition, Motion::Duration, Motion::Ease);
-    Tweens::FadeOut(this, Motion::Duration, Motion::Ease);
+    Tweens::Move(this, EndPosition, Motion::Duration, Motion::Ease).OnComplete([this] { SetActive(false); });
+    Tweens::Fade(FadeGroup(), 0, Motion::Duration, Motion::Ease);
 }
 
 void Alert::DisableAlert() {
     Tweens::Kill(this);
+    Tweens::Kill(FadeGroup());
     SetActive(false);
 }
 

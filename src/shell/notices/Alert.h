@@ -14,6 +14,8 @@ class Alert : public PointerBlocker {
     Q_PROPERTY(QString description MEMBER description NOTIFY Changed)
     /// The coin badge shows when this is above 0.
     Q_PROPERTY(int coinsReward MEMBER coinsReward NOTIFY Changed)
+    /// What fades as the toast rises: the whole toast unless the scene names a part of it.
+    Q_PROPERTY(QQuickItem* fadeGroup MEMBER fadeGroup)
 
 public:
     AlertType Type() const { return alertType; }
@@ -29,10 +31,12 @@ protected:
 
 private:
     void OnPointerClick(const Pointer&) override;
+    QQuickItem* FadeGroup() { return fadeGroup ? fadeGroup : this; }
 
     AlertType alertType = AlertType::Success;
     QString title;
     QString description;
     int coinsReward = 0;
     QColor currentColor = ColorEngineUtils::DefaultColor;
+    QQuickItem* fadeGroup = nullptr;
 };

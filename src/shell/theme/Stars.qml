@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Particles
 import Pelloquin.Shell
 
-// Stars that drift outwards from the centre for as long as the effect is shown. Each starts in one of the
-// `colorKeys`, picked at random.
+// Stars that drift outwards from the centre for as long as the effect is shown, and fade out before they
+// leave the item's bounds, so that what stands around it stays clear. Each starts in one of the `colorKeys`,
+// picked at random.
 Loader {
     id: stars
 
@@ -14,14 +15,16 @@ Loader {
     active: visible
 
     sourceComponent: ParticleSystem {
+        // Born on a ring at 60 % of the item, a star moves away from the centre in proportion to its distance
+        // from it: over its life it grows that distance by at most two thirds, which ends at the item's edge.
         Emitter {
             anchors.centerIn: parent
-            width: stars.height * 0.6
-            height: width
+            width: stars.width * 0.6
+            height: stars.height * 0.6
             shape: EllipseShape { fill: false }
             emitRate: 12
             lifeSpan: 2200
-            velocity: TargetDirection { targetItem: stars; magnitude: -130; magnitudeVariation: 70 }
+            velocity: TargetDirection { targetItem: stars; proportionalMagnitude: true; magnitude: -0.22; magnitudeVariation: 0.08 }
         }
         ItemParticle {
             delegate: Icon {

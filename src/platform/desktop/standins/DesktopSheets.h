@@ -28,7 +28,8 @@ private:
     OnClosed onClosed;
 };
 
-/// Stands in for a rewarded ad. It counts as watched once its count-down has run out.
+/// Stands in for a rewarded ad. It counts as watched once its count-down has run out. Leaving early and
+/// collecting are two controls, so that no button changes its meaning under the finger.
 class AdCard : public DesktopSheet, public Ambient<AdCard> {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +38,8 @@ class AdCard : public DesktopSheet, public Ambient<AdCard> {
 public:
     static constexpr int Duration = 5;
 
-    Q_INVOKABLE void Leave() { Close(secondsLeft == 0); }
+    /// Pays only once the count-down is over, however the tap got here.
+    Q_INVOKABLE void Collect() { Close(secondsLeft == 0); }
 
 signals:
     void Ticked();
