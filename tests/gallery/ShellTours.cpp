@@ -54,6 +54,9 @@ TOUR(Cards) {
         game.ShowCard(category);
         game.Capture("card-" + NameOf(category));
     }
+    game.ShowCard(PuzzleCategory::SpecialPuzzles);
+    game.Tap("nextCard");
+    game.Capture("card-Gridlore");
     game.Tap("coins");
     game.CapturePopup(Popup::GetMoreCoins);
 }
