@@ -96,7 +96,7 @@ RoulettePage {
             width: Style.contentWidth
             clickEvent: Call { target: page; handler: "Button_FreeSpin" }
 
-            ButtonFace { text: qsTrId("roulette.spin") }
+            ButtonFace { text: adIcon.visible ? qsTrId("roulette.spinWithAd") : qsTrId("roulette.spin") }
             Icon { id: adIcon; objectName: "spinAdIcon"; x: 70; anchors.verticalCenter: parent.verticalCenter; name: "play_circle"; color: Style.textOnTheme; visible: false }
         }
         Paragraph {
