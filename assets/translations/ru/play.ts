@@ -19,7 +19,7 @@
     <message id="tool.help"><translation>Помощь</translation></message>
     <message id="tool.hint"><translation>Подсказка</translation></message>
     <message id="tool.skip"><translation>Пропуск</translation></message>
-    <message id="resume.title"><translation>Продолжить головоломку?</translation></message>
+    <message id="resume.title"><translation>Продолжить игру?</translation></message>
     <message id="resume.text"><translation>У вас есть незаконченная головоломка этого уровня сложности.</translation></message>
     <message id="resume.resume"><translation>Продолжить</translation></message>
     <message id="resume.newGame"><translation>Новая игра</translation></message>

@@ -26,7 +26,7 @@
     <message id="rankings.daily"><translation>Сегодня</translation></message>
     <message id="rankings.weekly"><translation>Неделя</translation></message>
     <message id="rankings.global"><translation>Всё время</translation></message>
-    <message id="rankings.alone"><translation>Кроме вас, здесь пока никого нет. Каждая решённая головоломка приносит вам очки.</translation></message>
+    <message id="rankings.alone"><translation>Кроме вас, здесь пока никого нет. Решайте головоломки и набирайте очки.</translation></message>
     <message id="connectivity.title"><translation>Нет соединения</translation></message>
     <message id="connectivity.text"><translation>Рейтинг сейчас недоступен.</translation></message>
     <message id="connectivity.action"><translation>Повторить</translation></message>
