@@ -22,6 +22,12 @@ TOUR(Menu) {
 
     game.Tap("menuInstructions");
     game.CapturePage(PageName::Instructions);
+    game.Tap("helpTab");
+    game.Capture("instructions-help");
+    game.Tap("backArrow");
+
+    game.Tap("spinTile");
+    game.Capture("roulette-ad");
     game.Tap("backArrow");
 
     game.OpenFromMenu("menuColors");
