@@ -19,6 +19,11 @@ TOUR(Daily) {
     game.Capture("daily-february");
     ShowDailyMonth(game, 12);
     game.Capture("daily-december");
+    ShowDailyMonth(game, 3);
+    game.Tap("day-3-5");
+    game.Tap("playDaily");
+    game.Capture("play-daily");
+    game.Tap("backArrow");
 
     game.Tap("awardsButton");
     game.CapturePage(PageName::Awards);

@@ -57,6 +57,12 @@ TOUR(NumbersSum) {
     game.Tap("tutorialButton");
     game.Capture("how-to-NumbersSum");
     game.Tap("closePopup");
+    game.Tap("backArrow");
+
+    game.StartEndless(PuzzleCategory::NumbersSum, PuzzleDifficulty::Hard);
+    const auto& six = game.Puzzle<NumbersSumPuzzleSo>();
+    SettleSumDigits(game, NumbersSumRules::Row(six, 0) + NumbersSumRules::Column(six, 2).sliced(1));
+    game.Capture("play-NumbersSum-Hard");
 }
 
 TOUR(InteractiveCalculation) {

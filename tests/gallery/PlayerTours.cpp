@@ -54,6 +54,8 @@ TOUR(Rankings) {
     }
     OpenRankings(game);
     game.CapturePage(PageName::Rankings);
+    game.Tap("backArrow");
+    game.OpenFromMenu("menuSettings");
     game.Tap("deleteRankingData");
     game.CapturePopup(Popup::DeleteRankingData);
     game.Tap("closePopup");

@@ -19,11 +19,17 @@ TOUR(Previews) {
     game.Capture("submission-template-sliding");
     game.Wait(1);
     game.Tap("numbersTab");
-    game.Type("firstNumber", "12");
-    game.Type("secondNumber", "7");
-    game.Type("result", "19");
+    game.Type(game.FindAll("formNumber")[1], "12");
+    game.Type(game.FindAll("formNumber")[4], "7");
     game.Capture("submission-numbers");
-    game.Tap("descriptionTab");
+    const char* otherTemplates[]{"crossmath", "sticks", "interactive"};
+    for (int index : {0, 1, 3}) {
+        game.Tap("templateTab");
+        for (int step = 0; step < index; ++step) game.Tap("nextTemplate");
+        game.Tap("nextStep");
+        game.Capture(QString("submission-numbers-") + otherTemplates[index == 3 ? 2 : index]);
+    }
+    game.Tap("nextStep");
     game.Type("puzzleName", "Twelve and seven");
     game.Capture("submission-description");
     game.Tap("submitTab");

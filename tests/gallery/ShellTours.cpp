@@ -22,6 +22,12 @@ TOUR(Menu) {
 
     game.Tap("menuInstructions");
     game.CapturePage(PageName::Instructions);
+    game.Tap("helpTab");
+    game.Capture("instructions-help");
+    game.Tap("backArrow");
+
+    game.Tap("spinTile");
+    game.Capture("roulette-ad");
     game.Tap("backArrow");
 
     game.OpenFromMenu("menuColors");
@@ -54,6 +60,9 @@ TOUR(Cards) {
         game.ShowCard(category);
         game.Capture("card-" + NameOf(category));
     }
+    game.ShowCard(PuzzleCategory::SpecialPuzzles);
+    game.Tap("nextCard");
+    game.Capture("card-Gridlore");
     game.Tap("coins");
     game.CapturePopup(Popup::GetMoreCoins);
 }

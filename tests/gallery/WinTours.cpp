@@ -22,6 +22,7 @@ TOUR(Win) {
     game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Easy);
     game.Tap("skipButton");
     game.Tap("confirmSkip");
+    game.Capture("win-skipped");
     game.Tap("newGameButton");
     game.Capture("win-difficulty-sheet");
     game.Tap("closeDifficulty");

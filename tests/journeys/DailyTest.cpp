@@ -125,6 +125,7 @@ TEST_F(Daily, ADayIsPlayedFromItsCellResumedAfterARestartAndMarkedWhenSolved) {
 
     game.Tap("playDaily");
     ASSERT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(game.TextOf("pageTitle"), "Daily · March 3") << "the header names the day played";
     const PuzzleCategory category = GameManager::Instance().Category();
     const PuzzlePtr puzzle = GameManager::Instance().PuzzleData();
     EXPECT_EQ(GameManager::Instance().PlayType(), GamePlayType::DailyPuzzle);

@@ -209,25 +209,40 @@ TEST_F(Submission, WithOneTemplateBothArrowsDoNothing) {
     EXPECT_EQ(carousel.GetCurrentSelectedIndex(), 0);
 }
 
-TEST_F(Submission, TheNumbersComeBackEachWithASpaceAfterIt) {
+TEST_F(Submission, TheNumbersStepAsksForTheChosenTemplatesNumbersEachComingBackWithASpace) {
     auto& numbers = Step<NumbersPageLocal>();
-    Visit("numbersTab");
-    game.Type("firstNumber", "12");
-    game.Type("result", "19");
+    game.Tap("nextStep");
+    game.Wait(1);
+    QList<QQuickItem*> fields = game.FindAll("formNumber");
+    ASSERT_EQ(fields.size(), 8) << "a CrossMath template has two equations each way";
+    game.Type(fields[0], "12");
+    game.Type(fields[2], "19");
     EXPECT_TRUE(numbers.InputNumbersAreValid());
-    EXPECT_EQ(numbers.GetPuzzleInputValues(), "12  19 ");
-    game.Type("secondNumber", "7");
-    EXPECT_EQ(numbers.GetPuzzleInputValues(), "12 7 19 ");
+    EXPECT_EQ(numbers.GetPuzzleInputValues(), "12  19      ");
+
+    Visit("templateTab");
+    game.Tap("nextTemplate");
+    game.Tap("nextStep");
+    game.Wait(1);
+    fields = game.FindAll("formNumber");
+    ASSERT_EQ(fields.size(), 3) << "a matchstick equation";
+    EXPECT_EQ(numbers.GetPuzzleInputValues(), "   ") << "the CrossMath numbers went with their form";
+    game.Type(fields[1], "7");
+    EXPECT_EQ(numbers.GetPuzzleInputValues(), " 7  ");
 
     // A template placed in the step goes when the step is left, and takes its own fields along, but not the
     // scene's.
-    auto* puzzle = new QQuickItem(numbers.property("puzzlePlaceToSpawn").value<QQuickItem*>());
-    QQmlListReference(&numbers, "puzzleInputFields").append(new QQuickItem(puzzle));
-    EXPECT_EQ(numbers.GetPuzzleInputValues(), "12 7 19  ");
-    const QPointer<QQuickItem> placed = puzzle;
-    Visit("descriptionTab");
+    QQmlListReference listed(&numbers, "puzzleInputFields");
+    auto* sceneField = new QQuickItem(game.Find("numbers"));
+    sceneField->setProperty("text", "5");
+    listed.append(sceneField);
+    const QPointer<QQuickItem> placed = fields[0];
+    game.Tap("nextStep");
+    game.Wait(1);
+    EXPECT_EQ(game.CurrentPage(), PageName::PuzzleGenerator);
+    EXPECT_TRUE(game.IsShown("puzzleName")) << "Next led on to the details";
     EXPECT_TRUE(placed.isNull());
-    EXPECT_EQ(numbers.GetPuzzleInputValues(), "12 7 19 ");
+    EXPECT_EQ(numbers.GetPuzzleInputValues(), "5 ");
 }
 
 TEST_F(Submission, ADescriptionNeedsEveryFieldFilledAndIsClearedOnLeaving) {

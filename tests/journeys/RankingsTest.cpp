@@ -74,6 +74,7 @@ TEST_P(Rankings, ASolvedPuzzleAndANewNameReachAllThreeBoards) {
         game.Tap(tab);
         EXPECT_EQ(Podium(server ? 2 : 1), Shown("Ada $_ Byron", "3")) << tab;
         EXPECT_EQ(TextIn(game.Find("ownRow"), "position"), server ? "2" : "1") << tab;
+        EXPECT_EQ(game.IsShown("rankingAlone"), !server) << tab << ": the player alone is told so";
         if (server) {
             EXPECT_EQ(Podium(1).first, "Zoë");
         }
@@ -232,7 +233,9 @@ TEST_P(SharedRankings, EachRunSendsTheDailyAndWeeklyPointsAndTheTotalWhenItChang
 
 TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpened) {
     OpenRankings();
+    game.Tap("backArrow");
     game.services.apps.hasMailComposer = true;
+    game.OpenFromMenu("menuSettings");
     game.Tap("deleteRankingData");
     game.Tap("popupAction");
     ASSERT_EQ(game.services.apps.mails.size(), 1);

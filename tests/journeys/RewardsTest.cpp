@@ -73,6 +73,7 @@ TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
     OpenWheel();
     EXPECT_EQ(game.TextOf("spinsText"), "2 / 2");
     EXPECT_TRUE(game.IsShown("spinAdIcon"));
+    EXPECT_EQ(game.TextOf("spinButton"), "Watch an ad to spin");
 
     game.Tap("spinButton");
     game.WatchAd();
@@ -287,6 +288,7 @@ TEST_F(Spins, AnAdSpinWhoseRewardArrivesAfterThePlayerLeftWaitsAsAFreeSpin) {
 
     OpenWheel();
     EXPECT_FALSE(game.IsShown("spinAdIcon"));
+    EXPECT_EQ(game.TextOf("spinButton"), "Spin the wheel");
     Spin();
     EXPECT_EQ(Reported("Rewarded").size(), 1) << "the spin needed no second ad";
 }
@@ -301,6 +303,21 @@ TEST_F(Spins, TheCountFallsDuringASpinAndTheTotalFollowsOnTheNextVisit) {
     game.Tap("backArrow");
     OpenWheel();
     EXPECT_EQ(game.TextOf("spinsText"), "2 / 2");
+}
+
+TEST_F(Spins, EveryPrizeReadsUprightBeforeAndAfterASpin) {
+    RestartWith(1, 0, 1);
+    OpenWheel();
+    const auto expectUpright = [this](const char* when) {
+        for (QQuickItem* prize : game.FindAll("sectorReward")) {
+            const QPointF down = prize->mapToScene({0, 1}) - prize->mapToScene({0, 0});
+            EXPECT_NEAR(down.x(), 0, 1e-6) << when;
+            EXPECT_GT(down.y(), 0) << when;
+        }
+    };
+    expectUpright("at rest");
+    Spin();
+    expectUpright("where the spin stopped");
 }
 
 class Rewards : public Journey {

@@ -110,7 +110,8 @@ TEST_F(Settings, ASavedColourThatDoesNotExistFallsBack) {
     }
 }
 
-TEST_F(Settings, AChosenLanguageAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForTheNextLaunches) {
+TEST_F(Settings,
+       AChosenLanguageClosesTheListAndAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForTheNextLaunches) {
     game.Tap("challengesTile");
     const QString description = game.TextOf("description/any");
     game.Tap("backArrow");
@@ -118,15 +119,18 @@ TEST_F(Settings, AChosenLanguageAppliesAtOnceAlsoToTextsMadeInCodeAndStaysForThe
     game.Tap("languageButton");
     game.Tap("language/en");
     EXPECT_EQ(game.services.preferences->GetString(Localization::SelectedLocaleKey, {}), "");
+    EXPECT_TRUE(game.IsOpen(Popup::Language)) << "the language shown is no choice";
 
     game.Tap("language/de");
+    EXPECT_FALSE(game.IsOpen(Popup::Language));
+    game.Tap("languageButton");
     const auto isChecked = [this](const QString& locale) {
         return game.Find("language/" + locale)->property("checkMark").value<QQuickItem*>()->isVisible();
     };
     EXPECT_TRUE(isChecked("de"));
     EXPECT_FALSE(isChecked("en")) << "the row chosen before lets go of its mark";
-    EXPECT_EQ(game.TextOf("timerSwitch"), "Timer anzeigen");
     game.Tap("closePopup");
+    EXPECT_EQ(game.TextOf("timerSwitch"), "Timer anzeigen");
     EXPECT_EQ(game.TextOf("languageButton"), "Deutsch");
     game.Tap("backArrow");
     EXPECT_EQ(game.TextOf("playButton"), "Spielen");

@@ -323,6 +323,7 @@ TEST_F(Sticks, TheLevelGridReplaysSolvedLevelsAndKeepsLaterOnesLocked) {
     EXPECT_EQ(game.TextOf("levelProgress"), "12/120");
     game.Tap("playButton");
     EXPECT_TRUE(game.TextOf("levelButton").endsWith(" 13"));
+    EXPECT_EQ(game.TextOf("levelCategory"), "Matchsticks") << "the mode is still named beside the number";
 
     game.Tap("levelButton");
     EXPECT_EQ(game.CurrentPage(), PageName::Level);

@@ -124,6 +124,7 @@ TEST_F(Win, ASkipBringsTwoPointsAndNoCoinsAndShowsEverythingAtOnce) {
     game.Tap("confirmSkip");
     game.Wait(0.2);
     EXPECT_FALSE(game.IsShown("winCoins"));
+    EXPECT_EQ(game.TextOf("winHeadline"), "Skipped") << "a skip earns no praise";
     EXPECT_EQ(game.TextOf("wonPointsValue"), "+2");
     EXPECT_EQ(Opacity("winSummary"), 1);
     EXPECT_EQ(Opacity("newGameButton"), 1);

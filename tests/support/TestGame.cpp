@@ -145,9 +145,9 @@ void TestGame::QuickTap(const QQuickItem* item) {
     Release();
 }
 
-void TestGame::Type(const QString& field, const QString& text) {
+void TestGame::Type(QQuickItem* field, const QString& text) {
     Tap(field);
-    QObject* input = Find(field)->property("input").value<QObject*>();
+    QObject* input = field->property("input").value<QObject*>();
     if (!input->property("focus").toBool()) throw std::runtime_error("The field did not take the focus");
 
     const auto press = [input](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {

@@ -62,7 +62,8 @@ public:
     void QuickTap(const QQuickItem* item);
 
     /// Taps a text field, and replaces what it holds key by key.
-    void Type(const QString& field, const QString& text);
+    void Type(const QString& field, const QString& text) { Type(Find(field), text); }
+    void Type(QQuickItem* field, const QString& text);
     /// Sits through the ad that is showing, and collects its reward.
     void WatchAd();
 

@@ -6,5 +6,7 @@
     <message id="colors.custom"><translation>Eigene Farben</translation></message>
     <message id="colorsCreator.title"><translation>Neue Farbe</translation></message>
     <message id="colorsCreator.save"><translation>Farbe speichern</translation></message>
+    <message id="colorsCreator.current"><translation>Aktuell</translation></message>
+    <message id="colorsCreator.new"><translation>Neu</translation></message>
 </context>
 </TS>

@@ -15,10 +15,11 @@
     <message id="home.specialPuzzles"><translation>Um die Ecke gedacht</translation></message>
     <message id="play.level"><translation>Level %1</translation></message>
     <message id="play.author"><translation>Ein Rätsel von %1</translation></message>
+    <message id="play.daily"><translation>Rätsel vom %1. %2</translation></message>
     <message id="tool.help"><translation>Hilfe</translation></message>
     <message id="tool.hint"><translation>Tipp</translation></message>
     <message id="tool.skip"><translation>Überspringen</translation></message>
-    <message id="resume.title"><translation>Weitermachen, wo du aufgehört hast?</translation></message>
+    <message id="resume.title"><translation>Rätsel fortsetzen?</translation></message>
     <message id="resume.text"><translation>Du hast ein unfertiges Rätsel in dieser Schwierigkeitsstufe.</translation></message>
     <message id="resume.resume"><translation>Fortsetzen</translation></message>
     <message id="resume.newGame"><translation>Neues Rätsel</translation></message>

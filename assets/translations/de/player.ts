@@ -26,11 +26,13 @@
     <message id="rankings.daily"><translation>Heute</translation></message>
     <message id="rankings.weekly"><translation>Diese Woche</translation></message>
     <message id="rankings.global"><translation>Gesamt</translation></message>
+    <message id="rankings.alone"><translation>Außer dir steht noch niemand auf dieser Rangliste. Jedes gelöste Rätsel bringt dir hier Punkte.</translation></message>
     <message id="connectivity.title"><translation>Keine Verbindung</translation></message>
     <message id="connectivity.text"><translation>Die Ranglisten sind gerade nicht erreichbar.</translation></message>
     <message id="connectivity.action"><translation>Erneut versuchen</translation></message>
     <message id="deleteRanking.title"><translation>Deine Ranglistendaten löschen?</translation></message>
     <message id="deleteRanking.text"><translation>Dazu schreibst du uns eine Mail, die um die Löschung bittet. Bis du die Ranglisten das nächste Mal öffnest, wird nichts mehr hochgeladen.</translation></message>
     <message id="deleteRanking.action"><translation>Mail schreiben</translation></message>
+    <message id="deleteRanking.entry"><translation>Meine Ranglistendaten löschen</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
     <message id="submission.submitTab"><translation>Senden</translation></message>
     <message id="submission.templateHint"><translation>Wähle die Art deines Rätsels.</translation></message>
     <message id="submission.numbersHint"><translation>Gib die Zahlen deines Rätsels ein.</translation></message>
+    <message id="submission.next"><translation>Weiter</translation></message>
     <message id="submission.name"><translation>Name</translation></message>
     <message id="submission.description"><translation>Beschreibung</translation></message>
     <message id="submission.notSent"><translation>Rätsel lassen sich noch nicht senden. Nichts von dem, was du hier eingibst, verlässt dein Telefon.</translation></message>

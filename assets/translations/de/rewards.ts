@@ -6,6 +6,7 @@
     <message id="roulette.title"><translation>Glücksrad</translation></message>
     <message id="roulette.spinsLeft"><translation>Drehungen übrig</translation></message>
     <message id="roulette.spin"><translation>Rad drehen</translation></message>
+    <message id="roulette.spinWithAd"><translation>Mit Werbung drehen</translation></message>
     <message id="roulette.howSpinsCome"><translation>Die Tagesbelohnung bringt Gratis-Drehungen. Drehungen gegen Werbung gibt es alle paar Stunden wieder.</translation></message>
     <message id="roulette.won"><translation>Du hast gewonnen</translation></message>
     <message id="roulette.multiply"><translation>Sieh dir eine kurze Werbung an, um den Gewinn zu vervielfachen.</translation></message>

@@ -7,8 +7,6 @@
     <message id="win.headline.3"><translation>Volltreffer!</translation></message>
     <message id="win.headline.4"><translation>Scharfsinnig!</translation></message>
     <message id="win.headline.5"><translation>Großartig!</translation></message>
-    <message id="win.skippedHeadline.2"><translation>Auf zum nächsten</translation></message>
-    <message id="win.skippedHeadline.3"><translation>Neuer Anlauf</translation></message>
     <message id="win.reward"><translation>Deine Belohnung fürs Lösen</translation></message>
     <message id="win.dailyDone"><translation>Tagesrätsel gelöst</translation></message>
     <message id="win.difficulty"><translation>Schwierigkeit</translation></message>

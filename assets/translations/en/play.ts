@@ -15,10 +15,11 @@
     <message id="home.specialPuzzles"><translation>Think outside the sum</translation></message>
     <message id="play.level"><translation>Level %1</translation></message>
     <message id="play.author"><translation>A puzzle by %1</translation></message>
+    <message id="play.daily"><translation>Daily · %2 %1</translation></message>
     <message id="tool.help"><translation>Help</translation></message>
     <message id="tool.hint"><translation>Hint</translation></message>
     <message id="tool.skip"><translation>Skip</translation></message>
-    <message id="resume.title"><translation>Pick up where you left off?</translation></message>
+    <message id="resume.title"><translation>Resume your puzzle?</translation></message>
     <message id="resume.text"><translation>You have an unfinished puzzle of this difficulty.</translation></message>
     <message id="resume.resume"><translation>Resume</translation></message>
     <message id="resume.newGame"><translation>New puzzle</translation></message>

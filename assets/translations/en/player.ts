@@ -26,11 +26,13 @@
     <message id="rankings.daily"><translation>Today</translation></message>
     <message id="rankings.weekly"><translation>This week</translation></message>
     <message id="rankings.global"><translation>All time</translation></message>
+    <message id="rankings.alone"><translation>Nobody else is on this board yet. Every puzzle you solve earns you points here.</translation></message>
     <message id="connectivity.title"><translation>No connection</translation></message>
     <message id="connectivity.text"><translation>The leaderboards cannot be reached right now.</translation></message>
     <message id="connectivity.action"><translation>Try again</translation></message>
     <message id="deleteRanking.title"><translation>Delete your ranking data?</translation></message>
     <message id="deleteRanking.text"><translation>This writes us a mail that asks for the deletion. Nothing more is uploaded until you next open the rankings.</translation></message>
     <message id="deleteRanking.action"><translation>Write the mail</translation></message>
+    <message id="deleteRanking.entry"><translation>Delete my ranking data</translation></message>
 </context>
 </TS>

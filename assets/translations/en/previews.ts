@@ -18,6 +18,7 @@
     <message id="submission.submitTab"><translation>Send</translation></message>
     <message id="submission.templateHint"><translation>Choose the kind of puzzle to make.</translation></message>
     <message id="submission.numbersHint"><translation>Type the numbers of your puzzle.</translation></message>
+    <message id="submission.next"><translation>Next</translation></message>
     <message id="submission.name"><translation>Name</translation></message>
     <message id="submission.description"><translation>Description</translation></message>
     <message id="submission.notSent"><translation>Sending puzzles is not possible yet. Nothing you enter here leaves your phone.</translation></message>

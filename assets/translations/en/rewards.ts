@@ -6,6 +6,7 @@
     <message id="roulette.title"><translation>Spin</translation></message>
     <message id="roulette.spinsLeft"><translation>Spins left</translation></message>
     <message id="roulette.spin"><translation>Spin the wheel</translation></message>
+    <message id="roulette.spinWithAd"><translation>Watch an ad to spin</translation></message>
     <message id="roulette.howSpinsCome"><translation>The daily reward brings free spins. Spins for an ad come back every few hours.</translation></message>
     <message id="roulette.won"><translation>You won</translation></message>
     <message id="roulette.multiply"><translation>Watch a short ad to multiply it.</translation></message>

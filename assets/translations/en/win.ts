@@ -7,8 +7,6 @@
     <message id="win.headline.3"><translation>Nailed it!</translation></message>
     <message id="win.headline.4"><translation>Sharp thinking!</translation></message>
     <message id="win.headline.5"><translation>Superb!</translation></message>
-    <message id="win.skippedHeadline.2"><translation>On to the next</translation></message>
-    <message id="win.skippedHeadline.3"><translation>Fresh start</translation></message>
     <message id="win.reward"><translation>Your reward for solving it</translation></message>
     <message id="win.dailyDone"><translation>Daily puzzle solved</translation></message>
     <message id="win.difficulty"><translation>Difficulty</translation></message>

@@ -15,10 +15,11 @@
     <message id="home.specialPuzzles"><translation>Piensa más allá de los números</translation></message>
     <message id="play.level"><translation>Nivel %1</translation></message>
     <message id="play.author"><translation>Un puzle de %1</translation></message>
+    <message id="play.daily"><translation>Puzle del %1 de %2</translation></message>
     <message id="tool.help"><translation>Ayuda</translation></message>
     <message id="tool.hint"><translation>Pista</translation></message>
     <message id="tool.skip"><translation>Saltar</translation></message>
-    <message id="resume.title"><translation>¿Sigues donde lo dejaste?</translation></message>
+    <message id="resume.title"><translation>¿Retomar tu puzle?</translation></message>
     <message id="resume.text"><translation>Tienes un puzle sin terminar de esta dificultad.</translation></message>
     <message id="resume.resume"><translation>Continuar</translation></message>
     <message id="resume.newGame"><translation>Nuevo puzle</translation></message>

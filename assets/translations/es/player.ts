@@ -26,11 +26,13 @@
     <message id="rankings.daily"><translation>Hoy</translation></message>
     <message id="rankings.weekly"><translation>Esta semana</translation></message>
     <message id="rankings.global"><translation>Histórico</translation></message>
+    <message id="rankings.alone"><translation>Todavía no hay nadie más en esta clasificación. Cada puzle que resuelvas te da puntos aquí.</translation></message>
     <message id="connectivity.title"><translation>Sin conexión</translation></message>
     <message id="connectivity.text"><translation>Ahora mismo no se puede acceder al ranking.</translation></message>
     <message id="connectivity.action"><translation>Reintentar</translation></message>
     <message id="deleteRanking.title"><translation>¿Borrar tus datos del ranking?</translation></message>
     <message id="deleteRanking.text"><translation>Se redactará un correo en el que nos pides que los borremos. No se subirá nada más hasta que vuelvas a abrir el ranking.</translation></message>
     <message id="deleteRanking.action"><translation>Escribir el correo</translation></message>
+    <message id="deleteRanking.entry"><translation>Borrar mis datos del ranking</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
     <message id="submission.submitTab"><translation>Enviar</translation></message>
     <message id="submission.templateHint"><translation>Elige el tipo de puzle que quieres crear.</translation></message>
     <message id="submission.numbersHint"><translation>Escribe los números de tu puzle.</translation></message>
+    <message id="submission.next"><translation>Siguiente</translation></message>
     <message id="submission.name"><translation>Nombre</translation></message>
     <message id="submission.description"><translation>Descripción</translation></message>
     <message id="submission.notSent"><translation>Aún no se pueden enviar puzles. Nada de lo que escribas aquí sale de tu teléfono.</translation></message>

@@ -6,6 +6,7 @@
     <message id="roulette.title"><translation>Ruleta</translation></message>
     <message id="roulette.spinsLeft"><translation>Giros restantes</translation></message>
     <message id="roulette.spin"><translation>Girar la ruleta</translation></message>
+    <message id="roulette.spinWithAd"><translation>Girar con un anuncio</translation></message>
     <message id="roulette.howSpinsCome"><translation>La recompensa diaria trae giros gratis. Los giros por ver un anuncio vuelven cada pocas horas.</translation></message>
     <message id="roulette.won"><translation>Has ganado</translation></message>
     <message id="roulette.multiply"><translation>Mira un anuncio corto para multiplicarlo.</translation></message>

@@ -7,8 +7,6 @@
     <message id="win.headline.3"><translation>¡Lo has clavado!</translation></message>
     <message id="win.headline.4"><translation>¡Qué agudeza!</translation></message>
     <message id="win.headline.5"><translation>¡Magnífico!</translation></message>
-    <message id="win.skippedHeadline.2"><translation>A por el siguiente</translation></message>
-    <message id="win.skippedHeadline.3"><translation>Borrón y cuenta nueva</translation></message>
     <message id="win.reward"><translation>Tu recompensa por resolverlo</translation></message>
     <message id="win.dailyDone"><translation>Puzle diario resuelto</translation></message>
     <message id="win.difficulty"><translation>Dificultad</translation></message>

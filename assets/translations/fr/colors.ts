@@ -6,5 +6,7 @@
     <message id="colors.custom"><translation>Vos couleurs</translation></message>
     <message id="colorsCreator.title"><translation>Nouvelle couleur</translation></message>
     <message id="colorsCreator.save"><translation>Enregistrer la couleur</translation></message>
+    <message id="colorsCreator.current"><translation>Actuelle</translation></message>
+    <message id="colorsCreator.new"><translation>Nouvelle</translation></message>
 </context>
 </TS>

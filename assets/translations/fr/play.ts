@@ -15,10 +15,11 @@
     <message id="home.specialPuzzles"><translation>Sortez des sentiers battus</translation></message>
     <message id="play.level"><translation>Niveau %1</translation></message>
     <message id="play.author"><translation>Un puzzle de %1</translation></message>
+    <message id="play.daily"><translation>Puzzle du %1 %2</translation></message>
     <message id="tool.help"><translation>Aide</translation></message>
     <message id="tool.hint"><translation>Indice</translation></message>
     <message id="tool.skip"><translation>Passer</translation></message>
-    <message id="resume.title"><translation>Reprendre là où vous en étiez ?</translation></message>
+    <message id="resume.title"><translation>Reprendre votre puzzle ?</translation></message>
     <message id="resume.text"><translation>Vous avez un puzzle inachevé dans cette difficulté.</translation></message>
     <message id="resume.resume"><translation>Reprendre</translation></message>
     <message id="resume.newGame"><translation>Nouveau puzzle</translation></message>

@@ -26,11 +26,13 @@
     <message id="rankings.daily"><translation>Aujourd'hui</translation></message>
     <message id="rankings.weekly"><translation>Semaine</translation></message>
     <message id="rankings.global"><translation>Général</translation></message>
+    <message id="rankings.alone"><translation>Personne d'autre n'est encore dans ce classement. Chaque puzzle résolu vous y rapporte des points.</translation></message>
     <message id="connectivity.title"><translation>Pas de connexion</translation></message>
     <message id="connectivity.text"><translation>Impossible d'accéder aux classements pour le moment.</translation></message>
     <message id="connectivity.action"><translation>Réessayer</translation></message>
     <message id="deleteRanking.title"><translation>Supprimer vos données de classement ?</translation></message>
     <message id="deleteRanking.text"><translation>Cela prépare un e-mail qui nous demande de les supprimer. Plus rien n'est envoyé avant que vous ne rouvriez les classements.</translation></message>
     <message id="deleteRanking.action"><translation>Écrire l'e-mail</translation></message>
+    <message id="deleteRanking.entry"><translation>Supprimer mes données de classement</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
     <message id="submission.submitTab"><translation>Envoi</translation></message>
     <message id="submission.templateHint"><translation>Choisissez le type de puzzle à créer.</translation></message>
     <message id="submission.numbersHint"><translation>Saisissez les nombres de votre puzzle.</translation></message>
+    <message id="submission.next"><translation>Suivant</translation></message>
     <message id="submission.name"><translation>Nom</translation></message>
     <message id="submission.description"><translation>Description</translation></message>
     <message id="submission.notSent"><translation>L’envoi de puzzles n’est pas encore possible. Rien de ce que vous saisissez ici ne quitte votre téléphone.</translation></message>

@@ -6,6 +6,7 @@
     <message id="roulette.title"><translation>Roue</translation></message>
     <message id="roulette.spinsLeft"><translation>Tours restants</translation></message>
     <message id="roulette.spin"><translation>Tourner la roue</translation></message>
+    <message id="roulette.spinWithAd"><translation>Tourner avec une pub</translation></message>
     <message id="roulette.howSpinsCome"><translation>La récompense du jour offre des tours gratuits. Les tours contre une pub reviennent toutes les quelques heures.</translation></message>
     <message id="roulette.won"><translation>Vous avez gagné</translation></message>
     <message id="roulette.multiply"><translation>Regardez une courte pub pour le multiplier.</translation></message>

@@ -7,8 +7,6 @@
     <message id="win.headline.3"><translation>Dans le mille !</translation></message>
     <message id="win.headline.4"><translation>Bien vu !</translation></message>
     <message id="win.headline.5"><translation>Superbe !</translation></message>
-    <message id="win.skippedHeadline.2"><translation>Au suivant</translation></message>
-    <message id="win.skippedHeadline.3"><translation>Nouveau départ</translation></message>
     <message id="win.reward"><translation>Votre récompense pour ce puzzle</translation></message>
     <message id="win.dailyDone"><translation>Puzzle du jour résolu</translation></message>
     <message id="win.difficulty"><translation>Difficulté</translation></message>

@@ -15,6 +15,7 @@
     <message id="home.specialPuzzles"><translation>Думайте нестандартно</translation></message>
     <message id="play.level"><translation>Уровень %1</translation></message>
     <message id="play.author"><translation>Автор головоломки: %1</translation></message>
+    <message id="play.daily"><translation>Головоломка за %1 %2</translation></message>
     <message id="tool.help"><translation>Помощь</translation></message>
     <message id="tool.hint"><translation>Подсказка</translation></message>
     <message id="tool.skip"><translation>Пропуск</translation></message>

@@ -26,11 +26,13 @@
     <message id="rankings.daily"><translation>Сегодня</translation></message>
     <message id="rankings.weekly"><translation>Неделя</translation></message>
     <message id="rankings.global"><translation>Всё время</translation></message>
+    <message id="rankings.alone"><translation>Кроме вас, здесь пока никого нет. Решайте головоломки и набирайте очки.</translation></message>
     <message id="connectivity.title"><translation>Нет соединения</translation></message>
     <message id="connectivity.text"><translation>Рейтинг сейчас недоступен.</translation></message>
     <message id="connectivity.action"><translation>Повторить</translation></message>
     <message id="deleteRanking.title"><translation>Удалить ваши данные рейтинга?</translation></message>
     <message id="deleteRanking.text"><translation>Откроется письмо к нам с просьбой удалить данные. Пока вы снова не откроете рейтинг, больше ничего не отправится.</translation></message>
     <message id="deleteRanking.action"><translation>Написать письмо</translation></message>
+    <message id="deleteRanking.entry"><translation>Удалить мои данные рейтинга</translation></message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
     <message id="submission.submitTab"><translation>Отправка</translation></message>
     <message id="submission.templateHint"><translation>Выберите, какую головоломку составить.</translation></message>
     <message id="submission.numbersHint"><translation>Введите числа вашей головоломки.</translation></message>
+    <message id="submission.next"><translation>Далее</translation></message>
     <message id="submission.name"><translation>Название</translation></message>
     <message id="submission.description"><translation>Описание</translation></message>
     <message id="submission.notSent"><translation>Отправлять головоломки пока нельзя. Ничто из введённого здесь не покидает ваш телефон.</translation></message>

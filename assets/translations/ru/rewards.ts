@@ -6,6 +6,7 @@
     <message id="roulette.title"><translation>Колесо</translation></message>
     <message id="roulette.spinsLeft"><translation>Осталось вращений</translation></message>
     <message id="roulette.spin"><translation>Крутить колесо</translation></message>
+    <message id="roulette.spinWithAd"><translation>Крутить за рекламу</translation></message>
     <message id="roulette.howSpinsCome"><translation>Ежедневная награда приносит бесплатные вращения. Вращения за рекламу возвращаются каждые несколько часов.</translation></message>
     <message id="roulette.won"><translation>Ваш выигрыш</translation></message>
     <message id="roulette.multiply"><translation>Посмотрите короткую рекламу, чтобы его умножить.</translation></message>

@@ -7,8 +7,6 @@
     <message id="win.headline.3"><translation>В точку!</translation></message>
     <message id="win.headline.4"><translation>Острый ум!</translation></message>
     <message id="win.headline.5"><translation>Великолепно!</translation></message>
-    <message id="win.skippedHeadline.2"><translation>Вперёд, к следующей</translation></message>
-    <message id="win.skippedHeadline.3"><translation>Новый старт</translation></message>
     <message id="win.reward"><translation>Награда за решение</translation></message>
     <message id="win.dailyDone"><translation>Головоломка дня решена</translation></message>
     <message id="win.difficulty"><translation>Сложность</translation></message>

@@ -31,6 +31,8 @@ public:
 
     /// Names the selected day everywhere: 5-3-2025 is the fifth of March.
     QString PuzzleKey() const { return QString("%1-%2-%3").arg(day).arg(month).arg(year); }
+    int Day() const { return day; }
+    int Month() const { return month; }
 
     const QList<PuzzleDifficulty>& AvailableDifficulties() const { return availableDifficulties; }
 

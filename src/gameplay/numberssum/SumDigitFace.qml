@@ -15,7 +15,9 @@ Item {
 
     SweptRing {
         id: circle
-        anchors { fill: parent; margins: face.width * 0.085 }
+        // A clear band of the cell around the ring, so that on the tight cells of a large board it never
+        // meets the lines between the cells.
+        anchors { fill: parent; margins: face.width * 0.13 }
         visible: fillAmount > 0
         fillAmount: face.kept
         thickness: Style.stroke

@@ -8,9 +8,12 @@ class PlayPage : public PageData {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PuzzleCategory category MEMBER category NOTIFY CategoryChanged)
+    /// The day and month of a daily puzzle, so that the header can name its date; empty for every other play.
+    Q_PROPERTY(QList<int> dailyDate MEMBER dailyDate NOTIFY DailyDateChanged)
 
 signals:
     void CategoryChanged();
+    void DailyDateChanged();
 
 protected:
     void OnActivated() override;
@@ -18,4 +21,5 @@ protected:
 
 private:
     PuzzleCategory category = PuzzleCategory::Sticks;
+    QList<int> dailyDate;
 };

@@ -82,8 +82,25 @@ ColorsCreatorPage {
                         anchors { left: rainbow.right; leftMargin: Style.gap; right: parent.right }
                         spacing: 24
 
-                        Surface { id: themeLook; objectName: "themeLook"; width: parent.width; height: (700 - 2 * parent.spacing - parent.width) / 2; radius: 40; themed: true }
-                        Surface { id: newLook; objectName: "newLook"; width: parent.width; height: themeLook.height; radius: 40 }
+                        Surface {
+                            id: themeLook
+                            objectName: "themeLook"
+                            width: parent.width
+                            height: (700 - 2 * parent.spacing - parent.width) / 2
+                            radius: 40
+                            themed: true
+
+                            SwatchCaption { text: qsTrId("colorsCreator.current") }
+                        }
+                        Surface {
+                            id: newLook
+                            objectName: "newLook"
+                            width: parent.width
+                            height: themeLook.height
+                            radius: 40
+
+                            SwatchCaption { text: qsTrId("colorsCreator.new") }
+                        }
                         Item {
                             width: parent.width
                             height: width

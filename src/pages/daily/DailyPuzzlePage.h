@@ -27,8 +27,6 @@ class DailyPuzzlePage : public PageData, public DailySelection {
     Q_PROPERTY(bool hasSelection READ HasSelection NOTIFY SelectionChanged)
 
 public:
-    int Day() const { return day; }
-    int Month() const { return month; }
     bool HasSelection() const { return hasSelection; }
 
     MonthProgress SolvedMonthlyData() const override;

@@ -11,9 +11,7 @@ DailyPuzzlePage {
         qsTrId("month.april"), qsTrId("month.may"), qsTrId("month.june"), qsTrId("month.july"),
         qsTrId("month.august"), qsTrId("month.september"), qsTrId("month.october"), qsTrId("month.november"),
         qsTrId("month.december")]
-    // The day and the month as the language writes them in a date, which in Russian is not the month's name alone.
-    readonly property var dateParts: [page.day === 1 ? qsTrId("daily.firstDay") : page.day,
-        Qt.locale().monthName(page.month - 1, Locale.LongFormat)]
+    readonly property var dateParts: date.parts
 
     pageName: PageName.DailyPuzzle
     availableDifficulties: [PuzzleDifficulty.Easy, PuzzleDifficulty.Medium, PuzzleDifficulty.Hard]
@@ -40,6 +38,7 @@ DailyPuzzlePage {
     playElement: playPanel
     completedElement: completedPanel
 
+    DailyDate { id: date; day: page.day; month: page.month }
     PageBody {
         title: qsTrId("daily.title")
         headerItems: NavigationButton {

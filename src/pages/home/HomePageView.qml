@@ -59,7 +59,14 @@ HomePage {
                     secondaryGame: SecondaryGame.Gridlore
                     name: qsTrId("gridlore.name")
                     tagline: qsTrId("gridlore.tagline")
-                    picture: Picture { width: 640; height: 640; art: "gridlore" }
+                    // In the look of the other cards: greys, and the theme's colour for the one path.
+                    picture: Item {
+                        width: 640
+                        height: 640
+
+                        Picture { anchors.fill: parent; art: "promotion/gridlore-tiles" }
+                        Picture { anchors.fill: parent; art: "promotion/gridlore-path"; color: Theme.mainColor; tag: Theme.tag }
+                    }
 
                     Label { anchors { fill: parent; margins: Style.gap } text: qsTrId("gridlore.alsoByUs"); size: Style.captionSize; themed: true }
                 }
@@ -81,7 +88,7 @@ HomePage {
             spacing: 24
 
             HomeTile { objectName: "dailyTile"; targetPage: PageName.DailyPuzzle; badgeName: BadgeName.DailyPuzzle; icon: "calendar_today"; text: qsTrId("daily.tile") }
-            HomeTile { objectName: "challengesTile"; targetPage: PageName.Challenges; badgeName: BadgeName.Challenges; icon: "flag"; text: qsTrId("challenges.title") }
+            HomeTile { objectName: "challengesTile"; targetPage: PageName.Challenges; badgeName: BadgeName.Challenges; icon: "military_tech"; text: qsTrId("challenges.title") }
             HomeTile { objectName: "spinTile"; targetPage: PageName.Roulette; badgeName: BadgeName.Roulette; icon: "casino"; text: qsTrId("roulette.title") }
             HomeTile { objectName: "rankingsTile"; targetPage: PageName.Rankings; badgeName: BadgeName.Ranking; icon: "leaderboard"; text: qsTrId("rankings.title") }
         }

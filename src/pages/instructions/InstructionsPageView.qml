@@ -35,7 +35,7 @@ PageData {
             Card {
                 InstructionsTopic { icon: "lightbulb"; title: qsTrId("instructions.hintsTitle"); text: qsTrId("instructions.hints") }
                 InstructionsTopic { icon: "skip_next"; title: qsTrId("instructions.skipsTitle"); text: qsTrId("instructions.skips") }
-                InstructionsTopic { icon: "paid"; title: qsTrId("instructions.coinsTitle"); text: qsTrId("instructions.coins") }
+                InstructionsTopic { coin: true; title: qsTrId("instructions.coinsTitle"); text: qsTrId("instructions.coins") }
                 InstructionsTopic { icon: "pause_circle"; title: qsTrId("instructions.breaksTitle"); text: qsTrId("instructions.breaks") }
             }
         }

@@ -3,9 +3,10 @@ import Pelloquin.Shell
 
 CustomClickAnimation {
     property alias text: label.text
+    property alias alignment: label.horizontalAlignment
 
     width: parent.width / 2
     height: Style.touchSize
 
-    Label { id: label; anchors { fill: parent; margins: 24 } size: 44; weight: Font.Medium; color: Style.mutedText }
+    Label { id: label; anchors { fill: parent; topMargin: 24; bottomMargin: 24; leftMargin: 12; rightMargin: 12 } size: 44; weight: Font.Medium; color: Style.mutedText }
 }

@@ -91,11 +91,13 @@ SideMenu {
             SocialTool { platform: SocialPlatform.TikTok; icon: "music_note"; text: qsTrId("social.tikTok") }
             SocialTool { platform: SocialPlatform.Youtube; icon: "smart_display"; text: qsTrId("social.youtube") }
         },
+        // The links keep the margin of the page, each at its own side.
         Row {
-            width: parent.width
+            x: Style.padding
+            width: parent.width - 2 * x
 
-            LegalLink { objectName: "menuTerms"; text: qsTrId("menu.terms"); clickEvent: Call { target: menu.links; handler: "Button_TermsAndConditions" } }
-            LegalLink { objectName: "menuPrivacy"; text: qsTrId("menu.privacy"); clickEvent: Call { target: menu.links; handler: "Button_PrivacyPolicy" } }
+            LegalLink { objectName: "menuTerms"; alignment: Text.AlignLeft; text: qsTrId("menu.terms"); clickEvent: Call { target: menu.links; handler: "Button_TermsAndConditions" } }
+            LegalLink { objectName: "menuPrivacy"; alignment: Text.AlignRight; text: qsTrId("menu.privacy"); clickEvent: Call { target: menu.links; handler: "Button_PrivacyPolicy" } }
         }
     ]
 }

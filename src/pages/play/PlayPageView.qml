@@ -11,25 +11,37 @@ PlayPage {
 
     pageName: PageName.Play
 
+    DailyDate { id: date; day: page.dailyDate[0] ?? 1; month: page.dailyDate[1] ?? 1 }
     PageBody {
         hasBackArrowBadge: false
-        title: level.visible ? "" : GameDataLocalizationSo.puzzleCategoryLocalizations[page.category]
+        title: level.visible ? "" : page.dailyDate.length ? qsTrId("play.daily").arg(date.parts[0]).arg(date.parts[1])
+                                                          : GameDataLocalizationSo.puzzleCategoryLocalizations[page.category]
         headerItems: [
             LevelDisplay {
                 id: level
                 objectName: "levelButton"
                 anchors.centerIn: parent
-                width: caption.width + 2 * Style.gap
-                height: Style.touchSize
+                width: Math.max(caption.width, category.implicitWidth) + 2 * Style.gap
+                height: Style.touchSize + 40
                 targetPage: PageName.Level
 
                 Row {
                     id: caption
-                    anchors.centerIn: parent
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 28 }
                     spacing: 20
 
                     Icon { anchors.verticalCenter: parent.verticalCenter; name: "apps"; size: 68; color: Style.mutedText }
                     Label { text: qsTrId("play.level").arg(level.levelNumber); size: Style.headingSize; weight: Font.Bold }
+                }
+                // The category stays in sight above the level's number.
+                Label {
+                    id: category
+                    objectName: "levelCategory"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: caption.top; bottomMargin: 2 }
+                    text: GameDataLocalizationSo.puzzleCategoryLocalizations[page.category]
+                    size: Style.captionSize
+                    weight: Font.Medium
+                    color: Style.mutedText
                 }
             },
             CoinsPill {}

@@ -65,6 +65,7 @@ PageData {
                     }
                 }
             }
+            NextStepButton { tabs: tabs }
         }
         SwitchPanel {
             anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
@@ -73,26 +74,25 @@ PageData {
                 objectName: "numbers"
                 anchors.fill: parent
                 puzzlePlaceToSpawn: spawnPlace
-                puzzleInputFields: [firstNumber, secondNumber, result]
+                templates: templates
+                formFieldName: "formNumber"
+                // In the order of the templates.
+                numberForms: [
+                    Component { NumberGrid { columns: 5; cells: ["#", "+", "#", "=", "#", "−", "", "×", "", "", "#", "−", "#", "=", "#", "=", "", "=", "", "", "#", "", "#", "", ""] } },
+                    Component { NumberGrid { columns: 5; cells: ["#", "+", "#", "=", "#"] } },
+                    Component { NumberGrid { columns: 4; cells: ["", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#"] } },
+                    Component { NumberGrid { columns: 3; cells: ["", "#", "", "#", "#", "#", "#", "#", "#"] } }
+                ]
 
                 Column {
                     width: parent.width
                     spacing: Style.gap
 
                     Paragraph { text: qsTrId("submission.numbersHint"); horizontalAlignment: Text.AlignHCenter }
-                    Item { id: spawnPlace; width: parent.width; height: 0 }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Style.gap / 2
-
-                        NumberField { id: firstNumber; objectName: "firstNumber" }
-                        Label { width: 120; height: Style.buttonHeight; text: "+"; size: Style.titleSize; color: Style.mutedText }
-                        NumberField { id: secondNumber; objectName: "secondNumber" }
-                        Label { width: 120; height: Style.buttonHeight; text: "="; size: Style.titleSize; color: Style.mutedText }
-                        NumberField { id: result; objectName: "result" }
-                    }
+                    Item { id: spawnPlace; width: parent.width; height: childrenRect.height }
                 }
             }
+            NextStepButton { tabs: tabs }
         }
         SwitchPanel {
             anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }
@@ -113,6 +113,7 @@ PageData {
                     TextField { id: puzzleStory; objectName: "puzzleDescription"; maximumLength: 60 }
                 }
             }
+            NextStepButton { tabs: tabs }
         }
         SwitchPanel {
             anchors { top: tabs.bottom; topMargin: Style.gap; bottom: parent.bottom; left: tabs.left; right: tabs.right }

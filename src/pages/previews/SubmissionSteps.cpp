@@ -86,8 +86,17 @@ QString NumbersPageLocal::GetPuzzleInputValues() const {
     return values;
 }
 
+void NumbersPageLocal::OnActivated() {
+    QQmlComponent* form = templates ? numberForms.value(templates->GetCurrentSelectedIndex()) : nullptr;
+    if (!form) return;
+    QQuickItem* puzzle = Scene::Instantiate(form, puzzlePlaceToSpawn);
+    for (QQuickItem* item : Scene::FindAll<QQuickItem>(puzzle)) {
+        if (item->objectName() == formFieldName) puzzleInputFields.append(item);
+    }
+}
+
 void NumbersPageLocal::OnDeactivated() {
-    const QList<QQuickItem*> spawned = puzzlePlaceToSpawn->childItems();
+    const QList<QQuickItem*> spawned = Scene::ChildrenOf(puzzlePlaceToSpawn);
     if (spawned.isEmpty()) return;
     // The fields of the scene stay; only those of the template go with it.
     QQuickItem* puzzle = spawned.first();

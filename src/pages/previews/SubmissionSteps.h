@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QQmlComponent>
+
 #include "engine/Node.h"
 
 // The steps of the puzzle-submission wizard. Each validates and returns what the player entered; nothing yet
@@ -47,6 +49,12 @@ class NumbersPageLocal : public Node {
     /// Where a chosen template would be placed, with fields of its own.
     Q_PROPERTY(QQuickItem* puzzlePlaceToSpawn MEMBER puzzlePlaceToSpawn REQUIRED)
     Q_PROPERTY(QQmlListProperty<QQuickItem> puzzleInputFields READ PuzzleInputFields)
+    /// The carousel whose choice decides which of the `numberForms` is placed.
+    Q_PROPERTY(TemplatePageLocal* templates MEMBER templates)
+    /// One form per template, in carousel order, laid out like that template's puzzle.
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> numberForms READ NumberForms)
+    /// How the fields of a form are named.
+    Q_PROPERTY(QString formFieldName MEMBER formFieldName)
 
 public:
     bool InputNumbersAreValid() const { return true; }
@@ -54,13 +62,19 @@ public:
     QString GetPuzzleInputValues() const;
 
 protected:
+    /// Places the form of the chosen template, so that its numbers are asked for where its puzzle has them.
+    void OnActivated() override;
     void OnDeactivated() override;
 
 private:
     QQmlListProperty<QQuickItem> PuzzleInputFields() { return {this, &puzzleInputFields}; }
+    QQmlListProperty<QQmlComponent> NumberForms() { return {this, &numberForms}; }
 
     QQuickItem* puzzlePlaceToSpawn = nullptr;
     QList<QQuickItem*> puzzleInputFields;
+    TemplatePageLocal* templates = nullptr;
+    QList<QQmlComponent*> numberForms;
+    QString formFieldName;
 };
 
 /// The name and description of the puzzle.

@@ -8,6 +8,8 @@ void RankingDisplay::LoadTop100(const LeaderboardEntries& entries) {
         topPlayers[i]->UpdatePosition(entries[i]);
     playersData = entries.mid(topPlayers.size());
     scroller->Reload();
+    // The board may hold the player alone, or be empty until the player's first points arrive.
+    if (aloneScreen) Scene::SetActive(aloneScreen, entries.size() <= 1);
     playerPosition->ShowBasicData(rankingName);
     LoadingSwap::FadeToData(loadingScreen, dataScreen);
 }
@@ -24,6 +26,7 @@ void RankingDisplay::ResetPage() {
     LoadingSwap::ShowLoading(loadingScreen, dataScreen);
     playersData.clear();
     scroller->Reload();
+    if (aloneScreen) Scene::SetActive(aloneScreen, false);
 }
 
 void RankingDisplay::OnCreated() {

@@ -14,6 +14,9 @@ class RankingDisplay : public SwitchPanel, IListDataSource {
     Q_PROPERTY(QQuickItem* dataScreen MEMBER dataScreen REQUIRED)
     Q_PROPERTY(ListScroller* scroller MEMBER scroller REQUIRED)
     Q_PROPERTY(CurrentPlayerPosition* playerPosition MEMBER playerPosition REQUIRED)
+    /// Stands where the list would be while nobody else is on the board, so that the page does not look
+    /// broken.
+    Q_PROPERTY(QQuickItem* aloneScreen MEMBER aloneScreen)
 
 public:
     RankingStatisticsName RankingName() const { return rankingName; }
@@ -39,4 +42,5 @@ private:
     /// From the first place down, as they stand in the scene.
     QList<TopPlayerPosition*> topPlayers;
     CurrentPlayerPosition* playerPosition = nullptr;
+    QQuickItem* aloneScreen = nullptr;
 };

@@ -8,7 +8,6 @@ RankingPage {
 
     PageBody {
         title: qsTrId("rankings.title")
-        headerItems: HeaderButton { objectName: "deleteRankingData"; targetPopup: Popup.DeleteRankingData; icon: "person_remove" }
 
         TabBar {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -9,6 +9,7 @@ RankingDisplay {
     dataScreen: board
     scroller: list
     playerPosition: own
+    aloneScreen: alone
 
     LoadingBall { id: loading; anchors.centerIn: parent; scale: 1.5 }
     Node {
@@ -33,6 +34,17 @@ RankingDisplay {
             cellTemplate: PlayerView { objectName: "rankingRow"; anchors.fill: parent; RankingRowFace {} }
 
             ResetScrollOnDisable { scrollContent: list }
+        }
+        Column {
+            id: alone
+            objectName: "rankingAlone"
+            anchors { top: podium.bottom; topMargin: Style.padding; horizontalCenter: parent.horizontalCenter }
+            width: parent.width
+            spacing: Style.gap / 2
+            visible: false
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "group_add"; size: 120; color: Style.mutedText }
+            Paragraph { text: qsTrId("rankings.alone"); horizontalAlignment: Text.AlignHCenter }
         }
         CurrentPlayerPosition {
             id: own

@@ -96,8 +96,16 @@ RoulettePage {
             width: Style.contentWidth
             clickEvent: Call { target: page; handler: "Button_FreeSpin" }
 
-            ButtonFace { text: qsTrId("roulette.spin") }
+            ButtonFace {}
             Icon { id: adIcon; objectName: "spinAdIcon"; x: 70; anchors.verticalCenter: parent.verticalCenter; name: "play_circle"; color: Style.textOnTheme; visible: false }
+            // Kept clear of the ad's mark on both sides, so that it stays centred.
+            Label {
+                anchors { fill: parent; leftMargin: adIcon.visible ? 190 : Style.gap; rightMargin: anchors.leftMargin }
+                text: adIcon.visible ? qsTrId("roulette.spinWithAd") : qsTrId("roulette.spin")
+                size: Style.headingSize
+                weight: Font.Bold
+                color: Style.textOnTheme
+            }
         }
         Paragraph {
             anchors { bottom: parent.bottom; bottomMargin: 150; horizontalCenter: parent.horizontalCenter }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelloquin.Engine
 import Pelloquin.Shell
 import Pelloquin.Pages
 
@@ -24,6 +25,7 @@ LanguagePopup {
                     width: parent.width
                     locale: modelData
                     checkMark: check
+                    clickEvent: Call { target: popup; handler: "Button_Close" }
 
                     RowFace { text: row.nativeName }
                     Icon { id: check; anchors { right: parent.right; rightMargin: Style.padding; verticalCenter: parent.verticalCenter } name: "check"; themed: true }

@@ -38,6 +38,10 @@ class LanguagePopup : public PopupData {
     QML_ELEMENT
     Q_PROPERTY(QStringList locales READ Locales CONSTANT)
 
+public:
+    /// Wired to each row, so that choosing a language is the end of the choice.
+    Q_INVOKABLE void Button_Close() { Close(); }
+
 private:
     static QStringList Locales();
 };

@@ -98,17 +98,23 @@ SettingsPage {
                 }
             }
 
-            SectionTitle { text: qsTrId("settings.privacy"); visible: privacy.visible }
-            CustomClickAnimation {
-                id: privacy
-                objectName: "privacyButton"
-                width: parent.width
-                height: Style.buttonHeight
-                visible: false
+            SectionTitle { text: qsTrId("settings.privacy") }
+            Card {
+                PopupButton {
+                    objectName: "deleteRankingData"
+                    targetPopup: Popup.DeleteRankingData
 
-                Surface { anchors.fill: parent; radius: Style.cardRadius * 0.75 }
-                RowFace { icon: "privacy_tip"; text: qsTrId("consent.title") }
-                Chevron {}
+                    RowFace { icon: "person_remove"; text: qsTrId("deleteRanking.entry") }
+                    Chevron {}
+                }
+                CustomClickAnimation {
+                    id: privacy
+                    objectName: "privacyButton"
+                    visible: false
+
+                    RowFace { icon: "privacy_tip"; text: qsTrId("consent.title") }
+                    Chevron {}
+                }
             }
         }
     }

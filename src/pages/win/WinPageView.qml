@@ -115,7 +115,7 @@ WinPage {
                 visible: false
                 topText: headline
                 puzzleCompletedLocalizedTexts: [qsTrId("win.solved"), qsTrId("win.headline.2"), qsTrId("win.headline.3"), qsTrId("win.headline.4"), qsTrId("win.headline.5")]
-                puzzleCompletedSkipUsedLocalizedTexts: [qsTrId("win.skipped"), qsTrId("win.skippedHeadline.2"), qsTrId("win.skippedHeadline.3")]
+                puzzleCompletedSkipUsedLocalizedTexts: [qsTrId("win.skipped")]
                 wonPointsText: wonPoints.value
                 totalPointsText: totalPoints.value
                 challengesRow: challenges

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApps.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 
 #include "engine/Log.h"
 #include "platform/desktop/standins/DesktopSheets.h"
@@ -13,8 +14,31 @@ QUrl DesktopApps::OnTheWeb(const QUrl& url) {
 }
 
 void DesktopApps::OpenUrl(const QUrl& url) {
-    if (!QDesktopServices::openUrl(OnTheWeb(url)))
-        Log::Warning("Nothing on this computer opens " + url.scheme() + " links.");
+    const QString noOpener = "Nothing on this computer opens " + url.scheme() + " links.";
+#ifdef Q_OS_LINUX
+    // The system's opener prints its own complaints, and often several lines of them, amid the game's log.
+    // It is run here with its output kept, and a failure is told in one line of the game's own.
+    auto* opener = new QProcess;
+    opener->setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, noOpener](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         Log::Warning(noOpener);
+                         opener->deleteLater();
+                     });
+    QObject::connect(
+        opener, &QProcess::finished, opener,
+        [opener, scheme = url.scheme()](int exitCode, QProcess::ExitStatus status) {
+            const QStringList said = QString::fromLocal8Bit(opener->readAll()).trimmed().split('\n');
+            if (status != QProcess::NormalExit || exitCode != 0)
+                Log::Warning(
+                    QString("The system could not open a %1 link: %2").arg(scheme, said.last().trimmed()));
+            opener->deleteLater();
+        });
+    opener->start("xdg-open", {OnTheWeb(url).toString(QUrl::FullyEncoded)});
+#else
+    if (!QDesktopServices::openUrl(OnTheWeb(url))) Log::Warning(noOpener);
+#endif
 }
 
 void DesktopApps::ShowShareSheet(const QString& text, const QImage& picture, QObject* owner,

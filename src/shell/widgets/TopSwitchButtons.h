@@ -43,6 +43,11 @@ class TopSwitchButtons : public Node {
 public:
     void SetLockStatus(bool locked) { isLocked = locked; }
 
+    /// Moves on to the tab after the current one, as the Next button of a wizard does. The last tab stays.
+    Q_INVOKABLE void Next() {
+        if (currentIndex + 1 < switchButtons.size()) SelectButton(currentIndex + 1);
+    }
+
 protected:
     void Setup() override;
 

@@ -1,9 +1,9 @@
 import QtQuick
 import Pelloquin.Gameplay
 
-// Each number is seven more than the last.
+// Read in order, each number grows by one more than the step before.
 NumericalSample {
-    entries: ["7", "14", "21", "28", "35", "42", "49", "?"]
+    entries: ["1", "2", "4", "7", "11", "16", "22", "?"]
 
-    OctagonFigure {}
+    GridFigure { rows: 2; columns: 4; slotWidth: 300 }
 }
