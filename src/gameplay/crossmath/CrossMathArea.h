@@ -9,6 +9,9 @@
 
 /// What the board and the pocket share: each is filled from the record once its page has slid in, and keeps
 /// nothing while it is hidden.
+///
+/// A large board is too many items to make in one frame, so the items are made out of sight a few at a time
+/// while the page slides in, and are only put in their places when the area is filled.
 class CrossMathArea : public Node {
     Q_OBJECT
     QML_ANONYMOUS
@@ -18,8 +21,19 @@ public:
     void Initialise(std::shared_ptr<CrossMathPuzzleSo> newPuzzle, ICrossMathManager& newManager);
 
 protected:
+    using ItemCounts = QList<std::pair<QQmlComponent*, qsizetype>>;
+
     virtual void Populate() = 0;
     virtual void Clear() = 0;
+    /// How many items of each template the next filling takes.
+    virtual ItemCounts ItemsNeeded() const = 0;
+
+    /// An item of the template under the parent: one that was made ahead, or else a new one.
+    template <class T>
+    T* Take(QQmlComponent* itemTemplate, QQuickItem* parent) {
+        if (auto* item = dynamic_cast<T*>(TakeItem(itemTemplate, parent))) return item;
+        throw std::runtime_error("The template makes an item of another type.");
+    }
 
     void OnDeactivated() override { Reset(); }
 
@@ -29,6 +43,12 @@ protected:
 
 private:
     void Reset();
+    void MakeItemsAhead(const ItemCounts& counts, int framesLeft);
+    QQuickItem* TakeItem(QQmlComponent* itemTemplate, QQuickItem* parent);
 
     Scheduler::Handle pendingPopulation;
+    Scheduler::Handle pendingItems;
+    /// Hidden, so that nothing made ahead can be seen or touched before it has its place.
+    std::unique_ptr<QQuickItem> madeAhead;
+    QMultiHash<QQmlComponent*, QQuickItem*> itemsAhead;
 };

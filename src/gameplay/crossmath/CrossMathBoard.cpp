@@ -105,19 +105,24 @@ void CrossMathBoard::Populate() {
     cellSize = layout.cellSize;
 
     for (QPoint position : puzzle->GridIndexes()) {
-        auto* slot = Scene::Instantiate<CrossMathCellContainer>(cellContainerTemplate, cellsContainerRect);
+        auto* slot = Take<CrossMathCellContainer>(cellContainerTemplate, cellsContainerRect);
         slot->Initialise(position, cellSize, layout.PositionOf(position), *manager);
         cellContainers.append(slot);
 
         if (const CrossMathCellPtr data =
                 FirstWith(puzzle->Cells(), &CrossMathCellData::CurrentIndex, position)) {
-            auto* cell = Scene::Instantiate<CrossMathCell>(cellTemplate, slot);
+            auto* cell = Take<CrossMathCell>(cellTemplate, slot);
             cell->Initialise(data, cellSize, *manager);
             Seat(*cell, *slot);
         }
     }
     for (CrossMathCell* cell : boardCells) SetCellStatus(*cell);
     onPopulated.Raise();
+}
+
+CrossMathArea::ItemCounts CrossMathBoard::ItemsNeeded() const {
+    const auto onBoard = std::ranges::count_if(puzzle->Cells(), std::not_fn(&CrossMathCellData::InPocket));
+    return {{cellContainerTemplate, puzzle->GridIndexes().size()}, {cellTemplate, onBoard}};
 }
 
 void CrossMathBoard::Clear() {
