@@ -7,11 +7,12 @@
 #include "gameplay/crossmath/CrossMathInterfaces.h"
 #include "gameplay/crossmath/CrossMathPuzzleSo.h"
 
-/// What the board and the pocket share: each is filled from the record once its page has slid in, and keeps
+/// What the board and the pocket share: each is filled from the record once its page has slid in, and shows
 /// nothing while it is hidden.
 ///
-/// A large board is too many items to make in one frame, so the items are made out of sight a few at a time
-/// while the page slides in, and are only put in their places when the area is filled.
+/// A large board is too many items to make in one frame. So the items of a puzzle are kept out of sight for
+/// the next one, what is still missing is made there a few at a time while the page slides in, and all are
+/// only put in their places when the area is filled.
 class CrossMathArea : public Node {
     Q_OBJECT
     QML_ANONYMOUS
@@ -28,6 +29,8 @@ protected:
     /// How many items of each template the next filling takes.
     virtual ItemCounts ItemsNeeded() const = 0;
 
+    /// Takes an item out of sight, to serve again as one of its template.
+    void PutAside(QQmlComponent* itemTemplate, QQuickItem* item);
     /// An item of the template under the parent: one that was made ahead, or else a new one.
     template <class T>
     T* Take(QQmlComponent* itemTemplate, QQuickItem* parent) {
@@ -45,6 +48,7 @@ private:
     void Reset();
     void MakeItemsAhead(const ItemCounts& counts, int framesLeft);
     QQuickItem* TakeItem(QQmlComponent* itemTemplate, QQuickItem* parent);
+    QQuickItem* Hidden();
 
     Scheduler::Handle pendingPopulation;
     Scheduler::Handle pendingItems;

@@ -126,8 +126,12 @@ CrossMathArea::ItemCounts CrossMathBoard::ItemsNeeded() const {
 }
 
 void CrossMathBoard::Clear() {
-    boardCells.clear();
-    cellContainers.clear();
+    for (CrossMathCell* cell : std::exchange(boardCells, {})) PutAside(cellTemplate, cell);
+    for (CrossMathCellContainer* slot : std::exchange(cellContainers, {})) {
+        slot->DisableSelection();
+        slot->UpdatePreviewColor(false);
+        PutAside(cellContainerTemplate, slot);
+    }
     Scene::DestroyChildren(cellsContainerRect);
     Scene::DestroyChildren(dragLayer);
 }

@@ -64,7 +64,7 @@ CrossMathArea::ItemCounts CrossMathPocket::ItemsNeeded() const {
 }
 
 void CrossMathPocket::Clear() {
-    pocketCells.clear();
+    for (CrossMathCell* cell : std::exchange(pocketCells, {})) PutAside(cellTemplate, cell);
     Scene::DestroyChildren(parentRect);
 }
 
