@@ -28,7 +28,8 @@ void OpenPage(benchmark::State& state, PageName page) {
 
 [[maybe_unused]] const bool registered = [] {
     for (PageName page : AllValuesOf<PageName>()) {
-        if (page == PageName::Welcome || page == PageName::Home) continue;
+        // The play page has rows of its own, one for each kind of puzzle.
+        if (page == PageName::Welcome || page == PageName::Home || page == PageName::Play) continue;
         benchmark::RegisterBenchmark(("OpenPage/" + NameOf(page)).toStdString().c_str(),
                                      [page](benchmark::State& state) { OpenPage(state, page); })
             ->UseManualTime()

@@ -52,15 +52,19 @@ void CrossMathPocket::Populate() {
 
     const CrossMathLayout layout = LayoutFor(waiting.size());
     for (int index = 0; index < waiting.size(); ++index) {
-        auto* cell = Scene::Instantiate<CrossMathCell>(cellTemplate, parentRect);
+        auto* cell = Take<CrossMathCell>(cellTemplate, parentRect);
         cell->Initialise(waiting[index], layout.cellSize, *manager);
         cell->SetAnchoredPosition(layout.PositionOf(index));
         pocketCells.append(cell);
     }
 }
 
+CrossMathArea::ItemCounts CrossMathPocket::ItemsNeeded() const {
+    return {{cellTemplate, std::ranges::count_if(puzzle->Cells(), &CrossMathCellData::InPocket)}};
+}
+
 void CrossMathPocket::Clear() {
-    pocketCells.clear();
+    for (CrossMathCell* cell : std::exchange(pocketCells, {})) PutAside(cellTemplate, cell);
     Scene::DestroyChildren(parentRect);
 }
 

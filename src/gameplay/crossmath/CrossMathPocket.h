@@ -28,6 +28,7 @@ public:
 protected:
     void Populate() override;
     void Clear() override;
+    ItemCounts ItemsNeeded() const override;
 
 private:
     CrossMathLayout LayoutFor(qsizetype count) const;

@@ -7,9 +7,19 @@ using NumbersSumRules::Column;
 using NumbersSumRules::Rate;
 using NumbersSumRules::Row;
 
+namespace {
+
+/// The items of the last board serve the next one, so that only those that it lacks are made.
+template <class T>
+void Fit(QList<T*>& items, qsizetype count, const std::function<T*()>& make) {
+    while (items.size() > count) Scene::Destroy(items.takeLast());
+    while (items.size() < count) items.append(make());
+}
+
+} // namespace
+
 void NumbersSumBoard::Initialise(std::shared_ptr<const NumbersSumPuzzleSo> record,
                                  const INumbersSumManager& manager) {
-    Clear();
     puzzle = std::move(record);
     emit SizeChanged();
 
@@ -27,15 +37,6 @@ void NumbersSumBoard::OnActivated() {
     ListenWhileActive(NumbersSumActiveCell::OnCellDisplayUpdated, this, &NumbersSumBoard::OnCellUpdated);
 }
 
-void NumbersSumBoard::Clear() {
-    cells.clear();
-    horizontalCells.clear();
-    verticalCells.clear();
-    for (QQuickItem* area : {activeNumbersRect, horizontalNumbersRect, verticalNumbersRect}) {
-        Scene::DestroyChildren(area);
-    }
-}
-
 void NumbersSumBoard::SizeAreas() {
     const double squareSize = (width() - 3 * margins) / (mainNumbersExtension + Size().x());
     const double side = squareSize * Size().x();
@@ -46,30 +47,37 @@ void NumbersSumBoard::SizeAreas() {
 }
 
 void NumbersSumBoard::InstantiateActiveCells(const INumbersSumManager& manager) {
-    for (const NumbersSumCellPtr& data : puzzle->Cells()) {
-        cells.append(Scene::Instantiate<NumbersSumActiveCell>(activeCellTemplate, activeNumbersRect));
-        Place(cells.last(), data->position, Size());
-        cells.last()->Initialise(data, manager);
+    const NumbersSumCells& data = puzzle->Cells();
+    Fit<NumbersSumActiveCell>(cells, data.size(), [this] {
+        return Scene::Instantiate<NumbersSumActiveCell>(activeCellTemplate, activeNumbersRect);
+    });
+    for (qsizetype index = 0; index < data.size(); ++index) {
+        Place(cells[index], data[index]->position, Size());
+        cells[index]->Initialise(data[index], manager);
     }
 }
 
 void NumbersSumBoard::InstantiateMainCells() {
+    const auto fitStrip = [this](QList<NumbersSumMainCell*>& targets, QQuickItem* strip, int count) {
+        Fit<NumbersSumMainCell>(targets, count, [this, strip] {
+            return Scene::Instantiate<NumbersSumMainCell>(mainCellTemplate, strip, {{"number", 0}});
+        });
+    };
+    fitStrip(horizontalCells, horizontalNumbersRect, Size().x());
+    fitStrip(verticalCells, verticalNumbersRect, Size().y());
     for (int x = 0; x < Size().x(); ++x) {
-        horizontalCells.append(InstantiateMainCell(horizontalNumbersRect, Column(*puzzle, x)));
-        Place(horizontalCells.last(), {x, 0}, {Size().x(), 1});
+        ShowTarget(horizontalCells[x], Column(*puzzle, x));
+        Place(horizontalCells[x], {x, 0}, {Size().x(), 1});
     }
     for (int y = 0; y < Size().y(); ++y) {
-        verticalCells.append(InstantiateMainCell(verticalNumbersRect, Row(*puzzle, y)));
-        Place(verticalCells.last(), {0, y}, {1, Size().y()});
+        ShowTarget(verticalCells[y], Row(*puzzle, y));
+        Place(verticalCells[y], {0, y}, {1, Size().y()});
     }
 }
 
-NumbersSumMainCell* NumbersSumBoard::InstantiateMainCell(QQuickItem* strip,
-                                                         const NumbersSumCells& lineCells) {
-    auto* mainCell = Scene::Instantiate<NumbersSumMainCell>(
-        mainCellTemplate, strip, {{"number", NumbersSumRules::TargetOf(lineCells)}});
+void NumbersSumBoard::ShowTarget(NumbersSumMainCell* mainCell, const NumbersSumCells& lineCells) {
+    mainCell->setProperty("number", NumbersSumRules::TargetOf(lineCells));
     mainCell->UpdateState(Rate(lineCells));
-    return mainCell;
 }
 
 /// Gives a cell its place in a grid that fills the cell's parent.

@@ -43,11 +43,10 @@ protected:
 
 private:
     QPoint Size() const { return puzzle ? puzzle->BoardSize() : QPoint(); }
-    void Clear();
     void SizeAreas();
     void InstantiateActiveCells(const INumbersSumManager& manager);
     void InstantiateMainCells();
-    NumbersSumMainCell* InstantiateMainCell(QQuickItem* strip, const NumbersSumCells& lineCells);
+    static void ShowTarget(NumbersSumMainCell* mainCell, const NumbersSumCells& lineCells);
     void Place(QQuickItem* cell, QPoint position, QPoint gridSize) const;
     void OnCellUpdated(QPoint position);
 

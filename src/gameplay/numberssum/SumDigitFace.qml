@@ -29,6 +29,8 @@ Item {
         anchors.centerIn: parent
         size: 28 + face.width * 0.29
         weight: Font.Bold
+        // One digit always fits, and testing whether it does lays it out again whenever the board is built.
+        fontSizeMode: Text.FixedSize
         color: Qt.tint(face.activeColor, Qt.alpha(face.erasedColor, face.erased))
     }
     Icon {
@@ -36,7 +38,8 @@ Item {
         objectName: "lockMark"
         anchors { top: parent.top; right: parent.right; margins: face.width * 0.035 }
         visible: false
-        name: "lock"
+        // A hidden mark needs no glyph, and laying one out for every digit slows the building of a board.
+        name: visible ? "lock" : ""
         size: 8 + face.width * 0.14
         themed: true
     }

@@ -24,6 +24,8 @@ Item {
         anchors.centerIn: parent
         size: 28 + face.side * 0.27
         weight: Font.ExtraBold
+        // The largest sum has two digits, which always fit.
+        fontSizeMode: Text.FixedSize
         color: face.isCorrect ? face.correctColor : Style.textOnTheme
     }
 }
