@@ -47,8 +47,8 @@ TEST_F(DrawingTest, ASoftDrawingIsPaintedWithTheShareOfPixelsThatItsDetailSays) 
     auto* soft = new Sketch(Scene::Root());
     soft->setProperty("detail", 0.25);
     for (Sketch* sketch : {fine, soft}) sketch->setSize({400, 200});
-    EXPECT_EQ(soft->textureSize(), fine->textureSize() / 4);
-    EXPECT_GT(fine->textureSize().width(), 0);
+    EXPECT_EQ(soft->TextureSize(), fine->TextureSize() / 4);
+    EXPECT_GT(fine->TextureSize().width(), 0);
 }
 
 } // namespace
