@@ -41,6 +41,19 @@ TEST_F(DrawingTest, AHiddenDrawingIsPaintedOnlyOnceItIsShown) {
     EXPECT_EQ(shown->paints, 1);
 }
 
+TEST_F(DrawingTest, ADrawingThatLeavesTheWindowAndComesBackIsPaintedAgain) {
+    game.ShowScene();
+    auto* sketch = new Sketch(Scene::Root());
+    sketch->setSize({40, 40});
+    Render();
+    // Out of the window, it loses its texture.
+    sketch->setParentItem(nullptr);
+    Render();
+    sketch->setParentItem(Scene::Root());
+    Render();
+    EXPECT_EQ(sketch->paints, 2);
+}
+
 TEST_F(DrawingTest, ASoftDrawingIsPaintedWithTheShareOfPixelsThatItsDetailSays) {
     game.ShowScene();
     auto* fine = new Sketch(Scene::Root());
