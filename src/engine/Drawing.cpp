@@ -22,7 +22,7 @@ Drawing::Drawing(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 QSGNode* Drawing::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (textureSize.isEmpty()) {
+    if (textureSize.isEmpty() || ShownSize().isEmpty()) {
         delete node;
         isPainted = false;
         return nullptr;
@@ -43,7 +43,7 @@ QSGNode* Drawing::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         image->setTexture(window()->createTextureFromImage(Painted(), QQuickWindow::TextureHasAlphaChannel));
         isPainted = true;
     }
-    image->setRect(0, 0, qRound(width()), qRound(height()));
+    image->setRect(QRect({0, 0}, ShownSize()));
     return image;
 }
 
@@ -54,15 +54,15 @@ QImage Drawing::Painted() {
     if (antialiasing())
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
-    painter.scale(textureSize.width() / qreal(qRound(width())),
-                  textureSize.height() / qreal(qRound(height())));
+    painter.scale(textureSize.width() / qreal(ShownSize().width()),
+                  textureSize.height() / qreal(ShownSize().height()));
     paint(&painter);
     return picture;
 }
 
 void Drawing::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged) update();
+    if (change == ItemVisibleHasChanged && data.boolValue) update();
 }
 
 void Drawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

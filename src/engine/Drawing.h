@@ -38,6 +38,8 @@ private:
     void FitTexture();
     void Repaint();
     QImage Painted();
+    /// In whole units, as the window places it.
+    QSize ShownSize() const { return {qRound(width()), qRound(height())}; }
 
     QString tag;
     double detail = 1;
