@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+
+class QPainter;
 
 /// An item painted with `QPainter`, at the size the window really shows it and not at its size in units.
 ///
-/// A subclass's designer fields notify `Changed`, which paints the item again. A drawing is painted only once
-/// it is shown: Qt would paint the hidden ones too, and most of a scene is hidden.
-class Drawing : public QQuickPaintedItem {
+/// A subclass paints in `paint`, in the item's own coordinates; its designer fields notify `Changed`, which
+/// paints it again. A drawing is painted only once it is shown: Qt would paint the hidden ones too, and most
+/// of a scene is hidden.
+class Drawing : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
     /// "MainColor" lets the theme recolour it.
@@ -17,6 +20,10 @@ class Drawing : public QQuickPaintedItem {
 
 public:
     explicit Drawing(QQuickItem* parent = nullptr);
+
+    virtual void paint(QPainter* painter) = 0;
+    /// The pixels that it is painted with.
+    QSize TextureSize() const { return textureSize; }
 
 signals:
     void Changed();
@@ -29,7 +36,13 @@ protected:
 private:
     void SetDetail(double share);
     void FitTexture();
+    void Repaint();
+    QImage Painted();
+    /// In whole units, as the window places it.
+    QSize ShownSize() const { return {qRound(width()), qRound(height())}; }
 
     QString tag;
     double detail = 1;
+    QSize textureSize;
+    bool isPainted = false;
 };

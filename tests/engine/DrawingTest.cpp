@@ -41,14 +41,27 @@ TEST_F(DrawingTest, AHiddenDrawingIsPaintedOnlyOnceItIsShown) {
     EXPECT_EQ(shown->paints, 1);
 }
 
+TEST_F(DrawingTest, ADrawingThatLeavesTheWindowAndComesBackIsPaintedAgain) {
+    game.ShowScene();
+    auto* sketch = new Sketch(Scene::Root());
+    sketch->setSize({40, 40});
+    Render();
+    // Out of the window, it loses its texture.
+    sketch->setParentItem(nullptr);
+    Render();
+    sketch->setParentItem(Scene::Root());
+    Render();
+    EXPECT_EQ(sketch->paints, 2);
+}
+
 TEST_F(DrawingTest, ASoftDrawingIsPaintedWithTheShareOfPixelsThatItsDetailSays) {
     game.ShowScene();
     auto* fine = new Sketch(Scene::Root());
     auto* soft = new Sketch(Scene::Root());
     soft->setProperty("detail", 0.25);
     for (Sketch* sketch : {fine, soft}) sketch->setSize({400, 200});
-    EXPECT_EQ(soft->textureSize(), fine->textureSize() / 4);
-    EXPECT_GT(fine->textureSize().width(), 0);
+    EXPECT_EQ(soft->TextureSize(), fine->TextureSize() / 4);
+    EXPECT_GT(fine->TextureSize().width(), 0);
 }
 
 } // namespace

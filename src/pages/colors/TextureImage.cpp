@@ -5,7 +5,7 @@
 
 void TextureImage::SetTexture(QImage image) {
     texture = std::move(image);
-    update();
+    emit Changed();
 }
 
 void TextureImage::paint(QPainter* painter) {

@@ -21,7 +21,14 @@ PuzzleSelection {
     Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Style.gap; bottom: texts.top }
 
-        CategoryPicture { id: picture; anchors.centerIn: parent; category: card.puzzleCategory }
+        // Only the cards that a swipe can bring into view are drawn, so that Home neither paints nor holds
+        // the pictures of cards that the player has not turned to.
+        CategoryPicture {
+            id: picture
+            anchors.centerIn: parent
+            category: card.puzzleCategory
+            visible: !!card.ListView.view && Math.abs(card.ObjectModel.index - card.ListView.view.currentIndex) <= 1
+        }
     }
     Column {
         id: texts
