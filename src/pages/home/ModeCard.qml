@@ -22,13 +22,16 @@ PuzzleSelection {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Style.gap; bottom: texts.top }
 
         // Only the cards that a swipe can bring into view are drawn, so that Home neither paints nor holds
-        // the pictures of cards that the player has not turned to.
+        // the pictures of cards that the player has not turned to. A picture is made the first time that its
+        // card comes near and then kept, as a swipe back must not wait for it to be made again.
         CategoryPicture {
             id: picture
             anchors.centerIn: parent
             category: card.puzzleCategory
+            active: false
             visible: !!card.ListView.view && Math.abs(card.ObjectModel.index - card.ListView.view.currentIndex) <= 1
         }
+        Binding { target: picture; property: "active"; value: true; when: picture.visible; restoreMode: Binding.RestoreNone }
     }
     Column {
         id: texts
