@@ -71,7 +71,10 @@ void Drawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 }
 
 void Drawing::SetDetail(double share) {
-    detail = std::clamp(share, 0.01, 1.0);
+    const double clamped = std::clamp(share, 0.01, 1.0);
+    // Painting again takes longer than a frame for a large picture.
+    if (clamped == detail) return;
+    detail = clamped;
     FitTexture();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Picture.h"
 #include "framework/GlobalEvents.h"
 #include "framework/player/GameOptions.h"
 #include "gameplay/numerical/NumericalPuzzleSo.h"
@@ -126,6 +127,19 @@ TEST_F(Numerical, PicturesShowThePlayersDivisionSignAndColour) {
     EXPECT_THAT(ShownEntries(game), Contains("6 Δ 2 = <color=#FF7A66>?</color>"));
     game.Tap("playButton");
     EXPECT_THAT(ShownEntries(game), ElementsAre("48 : <color=#FF7A66>?</color> + 7 = 13"));
+}
+
+TEST_F(Numerical, ACardsPictureIsPaintedWithNoMorePixelsThanItIsShownSmallWith) {
+    game.ShowCard(PuzzleCategory::NumericalPatterns);
+    QQuickItem* item = game.Find("entry");
+    while (item && !qobject_cast<Drawing*>(item)) item = item->parentItem();
+    ASSERT_TRUE(item);
+    const auto* wheel = static_cast<Drawing*>(item);
+    Picture fullSize(Scene::Root());
+    fullSize.setSize(wheel->size());
+    // The sample shows its figure at 0.68 of its size.
+    EXPECT_NEAR(wheel->TextureSize().width(), fullSize.TextureSize().width() * 0.68, 2);
+    EXPECT_GT(wheel->TextureSize().width(), 0);
 }
 
 TEST_F(Numerical, TheSolutionIsSoldOnlyAfterTheHintAndBothStayBoughtForThatLevel) {

@@ -1,5 +1,6 @@
 #include "gameplay/numerical/pictures/PuzzleTemplateVisual.h"
 
+#include "engine/Drawing.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -29,5 +30,13 @@ void PuzzleTemplateVisual::PopulateData(const QStringList& entries) {
 void PuzzleTemplateVisual::MakeFigure() {
     Scene::Walk(Scene::Instantiate(figure, this), [this](QQuickItem* item) {
         if (Graphic::HasTag(item, EntryTag)) stringEntries.append(item);
+    });
+}
+
+void SampleTemplateVisual::OnActivated() {
+    PopulateData(entries);
+    // A sample is shown small, and its drawings need no more pixels than it is shown with.
+    Scene::Walk(this, [this](QQuickItem* item) {
+        if (auto* drawing = qobject_cast<Drawing*>(item)) drawing->setProperty("detail", scale());
     });
 }

@@ -36,7 +36,7 @@ class SampleTemplateVisual : public PuzzleTemplateVisual {
 
 protected:
     /// Each time, because the theme may have changed meanwhile.
-    void OnActivated() override { PopulateData(entries); }
+    void OnActivated() override;
 
 private:
     QStringList entries;
