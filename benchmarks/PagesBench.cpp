@@ -13,9 +13,12 @@ void OpenPage(benchmark::State& state, PageName page) {
     GameManager::Instance().UpdateSelection(GamePlayType::Endless, PuzzleCategory::CrossMath,
                                             PuzzleDifficulty::Expert);
     NavigationManager& navigation = NavigationManager::Instance();
+    const auto rest = [&] { game.WaitUntil([&] { return !navigation.IsAnimating(); }); };
+    // The page timed last is still sliding in; it comes to rest before the way back begins.
     const auto backHome = [&] {
+        rest();
         if (game.CurrentPage() != PageName::Home) navigation.MoveTo(PageName::Home);
-        game.WaitUntil([&] { return !navigation.IsAnimating(); });
+        rest();
     };
     Measure(
         state,
