@@ -66,6 +66,9 @@ void DailyPuzzlePage::StartInit() {
     for (qsizetype i = 0; i < cellViews.size() && i < monthlyDataSo.size(); ++i)
         cellViews[i]->Initialise(monthlyDataSo[i]);
 
+    // The page's first opening turns the carousel to this month; turned now, the days that it shows are
+    // built before the page is, and that opening has none left to build.
+    carousel->JumpTo(month - 1);
     Scene::SetActive(previousArrow, false);
     Scene::SetActive(nextArrow, true);
     carousel->onSelectionChanged.Subscribe(this, &DailyPuzzlePage::MonthShown);
