@@ -71,6 +71,10 @@ void NavigationManager::BeginTransition() {
 void NavigationManager::EndTransition() {
     EnableNavigation();
     DynamicFPSManager::MinDynamicFPS();
+    // Home at rest has nothing moving until the player picks the next page, so the script garbage that the
+    // pages left behind is collected here rather than in the first frame of that page, where it would hold
+    // up the slide. Other pages may still be filling or fading in once their slide ends.
+    if (CurrentPageName() == PageName::Home) Stage::Current().Engine().collectGarbage();
 }
 
 void NavigationManager::OnCreated() {
