@@ -38,14 +38,18 @@ int Sum(int balance, qint64 change) {
 
 } // namespace
 
+// A balance that is damaged or of the wrong type is lost anyway and counts as read: the run starts it again.
+// Only one whose file could not be read is still there to come back to.
 void CoinsWallet::LoadCoinsData() {
-    isSavedBalanceRead = Saves::TryLoad(FileName, CoinsKey, coins, PlatformDataSo::Release().defaultCoins);
+    Saves::TryLoad(FileName, CoinsKey, coins, PlatformDataSo::Release().defaultCoins);
+    isSavedBalanceRead = !Saves::IsUnread(FileName, CoinsKey);
     coins = std::max(coins, 0);
 }
 
 void CoinsWallet::ReadSavedBalanceAgain() {
     int saved = 0;
-    if (!Saves::TryLoad(FileName, CoinsKey, saved, PlatformDataSo::Release().defaultCoins)) return;
+    Saves::TryLoad(FileName, CoinsKey, saved, PlatformDataSo::Release().defaultCoins);
+    if (Saves::IsUnread(FileName, CoinsKey)) return;
     isSavedBalanceRead = true;
     coins = Sum(std::max(saved, 0), coins);
     Saves::TrySave(FileName, CoinsKey, coins);

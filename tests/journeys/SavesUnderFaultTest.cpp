@@ -315,4 +315,30 @@ TEST_F(SavesUnderFault, CoinsOfARunWhoseBalanceCouldNotBeReadAreAddedToTheSavedB
     EXPECT_EQ(game.TextOf("coins").toInt(), 300 + 2 * reward);
 }
 
+TEST_F(SavesUnderFault, ABalanceThatIsDamagedStartsAgainAndKeepsWhatTheRunEarns) {
+    const QByteArray key = SavingData::ShopData::CoinsKey;
+    const std::pair<const char*, QByteArray> damages[]{
+        {"cut short", R"({")" + key + R"(": 3)"},
+        {"mistyped", R"({")" + key + R"(": "three hundred"})"},
+    };
+    for (const auto& [kind, damage] : damages) {
+        TestGame game;
+        game.Launch();
+        game.RestartWithoutRewardPopups();
+        game.RestartWithCoins(300);
+        game.Quit();
+        game.WriteFile(SavingData::ShopData::FileName, damage);
+        game.Launch();
+        game.log.Take("Fail to load");
+        game.StartLevel(PuzzleCategory::Sticks);
+        SolveSticks(game);
+        game.CollectWinCoins();
+        const QString shown = game.TextOf("coins");
+        ASSERT_GT(shown.toInt(), 0) << kind;
+
+        game.Restart();
+        EXPECT_EQ(game.TextOf("coins"), shown) << kind;
+    }
+}
+
 } // namespace

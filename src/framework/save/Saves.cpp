@@ -10,11 +10,11 @@ void NoteWhetherRead(const QString& file, const QString& key, bool isRead) {
     isRead ? unread.Remove(file, key) : unread.Insert(file, key);
 }
 
-bool IsUnread(const QString& file, const QString& key) {
-    return Saves::UnreadValues::Exists() && Saves::UnreadValues::Current().Contains(file, key);
-}
-
 } // namespace
+
+bool Saves::IsUnread(const QString& file, const QString& key) {
+    return UnreadValues::Exists() && UnreadValues::Current().Contains(file, key);
+}
 
 bool Saves::Guarded(const QString& logPrefix, const Action& access) {
     try {

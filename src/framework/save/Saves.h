@@ -35,6 +35,9 @@ bool Guarded(const QString& logPrefix, const Action& access);
 /// Logs a fixed text when `write` meets an input/output or a permission error, and lets other errors pass.
 void GuardedAgainstFileErrors(const Action& write);
 
+/// Whether the last read of the key met a file that could not be read, so that what is saved there stays.
+bool IsUnread(const QString& file, const QString& key);
+
 /// The stored value, if there is one. Notes in `UnreadValues` whether the file could be read.
 std::optional<QJsonValue> Read(const QString& file, const QString& key);
 
