@@ -7,8 +7,9 @@ Item {
 
     property alias text: label.text
     property bool filled: true
-    // Exactly half the height leaves a hairline seam across both rounded ends once drawn.
-    readonly property real endRadius: height / 2 - 1
+    // Half the height, or less than a pixel short of it on a small screen, leaves a hairline seam across
+    // both rounded ends once drawn.
+    readonly property real endRadius: height / 2 - 4
 
     anchors.fill: parent
     implicitWidth: Style.contentWidth
