@@ -2,8 +2,8 @@
 
 #include <QQmlComponent>
 
+#include "engine/ItemStock.h"
 #include "engine/Node.h"
-#include "engine/Scheduler.h"
 #include "gameplay/crossmath/CrossMathInterfaces.h"
 #include "gameplay/crossmath/CrossMathPuzzleSo.h"
 
@@ -22,37 +22,21 @@ public:
     void Initialise(std::shared_ptr<CrossMathPuzzleSo> newPuzzle, ICrossMathManager& newManager);
 
 protected:
-    using ItemCounts = QList<std::pair<QQmlComponent*, qsizetype>>;
-
     virtual void Populate() = 0;
+    /// Puts the items of the area aside in `stock`.
     virtual void Clear() = 0;
     /// How many items of each template the next filling takes.
-    virtual ItemCounts ItemsNeeded() const = 0;
-
-    /// Takes an item out of sight, to serve again as one of its template.
-    void PutAside(QQmlComponent* itemTemplate, QQuickItem* item);
-    /// An item of the template under the parent: one that was made ahead, or else a new one.
-    template <class T>
-    T* Take(QQmlComponent* itemTemplate, QQuickItem* parent) {
-        if (auto* item = dynamic_cast<T*>(TakeItem(itemTemplate, parent))) return item;
-        throw std::runtime_error("The template makes an item of another type.");
-    }
+    virtual QList<ItemStock::Kind> ItemsNeeded() const = 0;
 
     void OnDeactivated() override { Reset(); }
 
     std::shared_ptr<CrossMathPuzzleSo> puzzle;
     ICrossMathManager* manager = nullptr;
     QQmlComponent* cellTemplate = nullptr;
+    ItemStock stock{*this};
 
 private:
     void Reset();
-    void MakeItemsAhead(const ItemCounts& counts, int framesLeft);
-    QQuickItem* TakeItem(QQmlComponent* itemTemplate, QQuickItem* parent);
-    QQuickItem* Hidden();
 
     Scheduler::Handle pendingPopulation;
-    Scheduler::Handle pendingItems;
-    /// Hidden, so that nothing made ahead can be seen or touched before it has its place.
-    std::unique_ptr<QQuickItem> madeAhead;
-    QMultiHash<QQmlComponent*, QQuickItem*> itemsAhead;
 };

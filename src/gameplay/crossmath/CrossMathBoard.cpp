@@ -105,13 +105,13 @@ void CrossMathBoard::Populate() {
     cellSize = layout.cellSize;
 
     for (QPoint position : puzzle->GridIndexes()) {
-        auto* slot = Take<CrossMathCellContainer>(cellContainerTemplate, cellsContainerRect);
+        auto* slot = stock.Take<CrossMathCellContainer>(cellContainerTemplate, cellsContainerRect);
         slot->Initialise(position, cellSize, layout.PositionOf(position), *manager);
         cellContainers.append(slot);
 
         if (const CrossMathCellPtr data =
                 FirstWith(puzzle->Cells(), &CrossMathCellData::CurrentIndex, position)) {
-            auto* cell = Take<CrossMathCell>(cellTemplate, slot);
+            auto* cell = stock.Take<CrossMathCell>(cellTemplate, slot);
             cell->Initialise(data, cellSize, *manager);
             Seat(*cell, *slot);
         }
@@ -120,17 +120,17 @@ void CrossMathBoard::Populate() {
     onPopulated.Raise();
 }
 
-CrossMathArea::ItemCounts CrossMathBoard::ItemsNeeded() const {
+QList<ItemStock::Kind> CrossMathBoard::ItemsNeeded() const {
     const auto onBoard = std::ranges::count_if(puzzle->Cells(), std::not_fn(&CrossMathCellData::InPocket));
     return {{cellContainerTemplate, puzzle->GridIndexes().size()}, {cellTemplate, onBoard}};
 }
 
 void CrossMathBoard::Clear() {
-    for (CrossMathCell* cell : std::exchange(boardCells, {})) PutAside(cellTemplate, cell);
+    for (CrossMathCell* cell : std::exchange(boardCells, {})) stock.PutAside(cellTemplate, cell);
     for (CrossMathCellContainer* slot : std::exchange(cellContainers, {})) {
         slot->DisableSelection();
         slot->UpdatePreviewColor(false);
-        PutAside(cellContainerTemplate, slot);
+        stock.PutAside(cellContainerTemplate, slot);
     }
     Scene::DestroyChildren(cellsContainerRect);
     Scene::DestroyChildren(dragLayer);

@@ -55,7 +55,7 @@ public:
 protected:
     void Populate() override;
     void Clear() override;
-    ItemCounts ItemsNeeded() const override;
+    QList<ItemStock::Kind> ItemsNeeded() const override;
 
 private:
     void AddCellToBoard(CrossMathCell& cell, CrossMathCellContainer& slot);

@@ -52,19 +52,19 @@ void CrossMathPocket::Populate() {
 
     const CrossMathLayout layout = LayoutFor(waiting.size());
     for (int index = 0; index < waiting.size(); ++index) {
-        auto* cell = Take<CrossMathCell>(cellTemplate, parentRect);
+        auto* cell = stock.Take<CrossMathCell>(cellTemplate, parentRect);
         cell->Initialise(waiting[index], layout.cellSize, *manager);
         cell->SetAnchoredPosition(layout.PositionOf(index));
         pocketCells.append(cell);
     }
 }
 
-CrossMathArea::ItemCounts CrossMathPocket::ItemsNeeded() const {
+QList<ItemStock::Kind> CrossMathPocket::ItemsNeeded() const {
     return {{cellTemplate, std::ranges::count_if(puzzle->Cells(), &CrossMathCellData::InPocket)}};
 }
 
 void CrossMathPocket::Clear() {
-    for (CrossMathCell* cell : std::exchange(pocketCells, {})) PutAside(cellTemplate, cell);
+    for (CrossMathCell* cell : std::exchange(pocketCells, {})) stock.PutAside(cellTemplate, cell);
     Scene::DestroyChildren(parentRect);
 }
 

@@ -28,7 +28,7 @@ public:
 protected:
     void Populate() override;
     void Clear() override;
-    ItemCounts ItemsNeeded() const override;
+    QList<ItemStock::Kind> ItemsNeeded() const override;
 
 private:
     CrossMathLayout LayoutFor(qsizetype count) const;
