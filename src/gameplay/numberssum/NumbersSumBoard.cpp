@@ -1,7 +1,7 @@
 #include "gameplay/numberssum/NumbersSumBoard.h"
 
-#include "engine/Scene.h"
 #include "framework/utility/ListExtensions.h"
+#include "gameplay/numberssum/NumbersSumGenerationSo.h"
 
 using NumbersSumRules::Column;
 using NumbersSumRules::Rate;
@@ -9,11 +9,17 @@ using NumbersSumRules::Row;
 
 namespace {
 
-/// The items of the last board serve the next one, so that only those that it lacks are made.
+/// The frames after the scene's start over which the cells of the largest board are made.
+constexpr int FramesAhead = 60;
+const QVariantMap NewTarget{{"number", 0}};
+
+/// Gives `items` the count. The items of the last board serve the next one, and only what the stock lacks is
+/// made.
 template <class T>
-void Fit(QList<T*>& items, qsizetype count, const std::function<T*()>& make) {
-    while (items.size() > count) Scene::Destroy(items.takeLast());
-    while (items.size() < count) items.append(make());
+void Fit(QList<T*>& items, qsizetype count, ItemStock& stock, QQmlComponent* itemTemplate, QQuickItem* parent,
+         const QVariantMap& properties = {}) {
+    while (items.size() > count) stock.PutAside(itemTemplate, items.takeLast());
+    while (items.size() < count) items.append(stock.Take<T>(itemTemplate, parent, properties));
 }
 
 } // namespace
@@ -33,6 +39,13 @@ NumbersSumActiveCell* NumbersSumBoard::HintCandidate() const {
                                      NumbersSumRules::HintCandidate(*puzzle));
 }
 
+// Made all in the frame that shows it, the first board of a run would hold that frame up.
+void NumbersSumBoard::OnCreated() {
+    const int side = NumbersSumGenerationSo().LargestBoardSize();
+    stock.MakeAhead({{activeCellTemplate, side * side}, {mainCellTemplate, 2 * side, NewTarget}},
+                    FramesAhead);
+}
+
 void NumbersSumBoard::OnActivated() {
     ListenWhileActive(NumbersSumActiveCell::OnCellDisplayUpdated, this, &NumbersSumBoard::OnCellUpdated);
 }
@@ -48,9 +61,7 @@ void NumbersSumBoard::SizeAreas() {
 
 void NumbersSumBoard::InstantiateActiveCells(const INumbersSumManager& manager) {
     const NumbersSumCells& data = puzzle->Cells();
-    Fit<NumbersSumActiveCell>(cells, data.size(), [this] {
-        return Scene::Instantiate<NumbersSumActiveCell>(activeCellTemplate, activeNumbersRect);
-    });
+    Fit(cells, data.size(), stock, activeCellTemplate, activeNumbersRect);
     for (qsizetype index = 0; index < data.size(); ++index) {
         Place(cells[index], data[index]->position, Size());
         cells[index]->Initialise(data[index], manager);
@@ -58,13 +69,8 @@ void NumbersSumBoard::InstantiateActiveCells(const INumbersSumManager& manager) 
 }
 
 void NumbersSumBoard::InstantiateMainCells() {
-    const auto fitStrip = [this](QList<NumbersSumMainCell*>& targets, QQuickItem* strip, int count) {
-        Fit<NumbersSumMainCell>(targets, count, [this, strip] {
-            return Scene::Instantiate<NumbersSumMainCell>(mainCellTemplate, strip, {{"number", 0}});
-        });
-    };
-    fitStrip(horizontalCells, horizontalNumbersRect, Size().x());
-    fitStrip(verticalCells, verticalNumbersRect, Size().y());
+    Fit(horizontalCells, Size().x(), stock, mainCellTemplate, horizontalNumbersRect, NewTarget);
+    Fit(verticalCells, Size().y(), stock, mainCellTemplate, verticalNumbersRect, NewTarget);
     for (int x = 0; x < Size().x(); ++x) {
         ShowTarget(horizontalCells[x], Column(*puzzle, x));
         Place(horizontalCells[x], {x, 0}, {Size().x(), 1});

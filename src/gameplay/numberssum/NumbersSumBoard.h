@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "engine/ItemStock.h"
 #include "gameplay/numberssum/NumbersSumActiveCell.h"
 #include "gameplay/numberssum/NumbersSumMainCell.h"
 
@@ -39,6 +40,7 @@ signals:
     void SizeChanged();
 
 protected:
+    void OnCreated() override;
     void OnActivated() override;
 
 private:
@@ -64,4 +66,6 @@ private:
     QList<NumbersSumMainCell*> verticalCells;
     QQmlComponent* activeCellTemplate = nullptr;
     QQmlComponent* mainCellTemplate = nullptr;
+    /// The cells that the board does not show, for a larger board.
+    ItemStock stock{*this};
 };

@@ -18,3 +18,7 @@ std::optional<NumbersSumDifficultyConfig> NumbersSumGenerationSo::ConfigByDiffic
         std::ranges::find(difficultyConfigs, difficulty, &NumbersSumDifficultyConfig::difficulty);
     return found == difficultyConfigs.end() ? std::nullopt : std::optional(*found);
 }
+
+int NumbersSumGenerationSo::LargestBoardSize() const {
+    return std::ranges::max(difficultyConfigs, {}, &NumbersSumDifficultyConfig::boardMaxSize).boardMaxSize;
+}

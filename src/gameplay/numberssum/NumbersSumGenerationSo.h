@@ -20,6 +20,8 @@ struct NumbersSumDifficultyConfig {
 /// The designer's values for the generator.
 struct NumbersSumGenerationSo {
     std::optional<NumbersSumDifficultyConfig> ConfigByDifficulty(PuzzleDifficulty difficulty) const;
+    /// The side of the largest board that any difficulty draws.
+    int LargestBoardSize() const;
 
     /// A line has the most ways to meet its target when half of it counts. Each entry counts at least two
     /// digits for every column, which makes the first board drawn a valid one.
