@@ -11,6 +11,24 @@ double ScaleToFit(QSizeF content, QSizeF frame) {
     return std::min(frame.width() / content.width(), frame.height() / content.height());
 }
 
+// Qt builds the scene-graph nodes of every item that comes into the window, hidden or not, and glyphs for
+// every hidden text, while most of a scene is pages that the player has not opened. An item that is hidden
+// when its scene is shown has no contents until it is first shown, which is the first time that its
+// visibility changes.
+void HoldBackHiddenContents(QQuickItem* item) {
+    if (!item->isVisible() && item->flags().testFlag(QQuickItem::ItemHasContents)) {
+        item->setFlag(QQuickItem::ItemHasContents, false);
+        QObject::connect(
+            item, &QQuickItem::visibleChanged, item,
+            [item] {
+                item->setFlag(QQuickItem::ItemHasContents);
+                item->update();
+            },
+            Qt::SingleShotConnection);
+    }
+    for (QQuickItem* child : item->childItems()) HoldBackHiddenContents(child);
+}
+
 } // namespace
 
 void Stage::ConfigureQt() {
@@ -43,6 +61,7 @@ void Stage::ShowScene(QQuickItem* root) {
     if (scene) Scene::Destroy(scene);
     scene = root;
     root->setSize(canvas->size());
+    HoldBackHiddenContents(root);
     root->setParent(canvas);
     root->setParentItem(canvas);
     Scene::SendToBack(root);
