@@ -3,13 +3,19 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlComponent>
+#include <QResource>
 #include <mutex>
 
 namespace {
 
+// The fonts are embedded uncompressed, so that the font database reads them where they lie rather than
+// holding a copy of each.
 void LoadFonts() {
-    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
+    for (const QFileInfo& font : QDir(":/fonts").entryInfoList()) {
+        const QResource file(font.filePath());
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size()));
+    }
 }
 
 } // namespace

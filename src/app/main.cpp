@@ -1,6 +1,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
@@ -12,6 +15,12 @@
 #include "platform/desktop/DesktopWindow.h"
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // The software renderer takes blocks of a little over 64 KB for each frame and gives them back after it.
+    // Mapped apart, each returns to the system once it is freed, rather than the heap growing to the most
+    // that any frame ever held.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     QCoreApplication::setApplicationName("pelloquin");
     QCoreApplication::setApplicationVersion(PELLOQUIN_VERSION);
     const LaunchOptions options = LaunchOptions::Parse(argc, argv);

@@ -11,6 +11,59 @@ double ScaleToFit(QSizeF content, QSizeF frame) {
     return std::min(frame.width() / content.width(), frame.height() / content.height());
 }
 
+using HeldItems = QList<QPointer<QQuickItem>>;
+
+/// Clears the contents of every item below a hidden one, all of which are hidden too.
+void TakeContents(QQuickItem* item, HeldItems& held) {
+    if (item->flags().testFlag(QQuickItem::ItemHasContents)) {
+        item->setFlag(QQuickItem::ItemHasContents, false);
+        held.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) TakeContents(child, held);
+}
+
+QQuickItem* TopmostHidden(QQuickItem* item) {
+    while (item->parentItem() && !item->parentItem()->isVisible()) item = item->parentItem();
+    return item;
+}
+
+/// Gives the held items their contents back once the hidden item is shown, all but those that another
+/// hidden item below it still hides. One watch serves them all, as a watch on each item would cost about a
+/// megabyte. An item moved out from under the hidden one would wait for it too, but the game moves only
+/// items that it made after their scene was shown.
+void HoldUntilShown(QQuickItem* hidden, const HeldItems& held) {
+    QObject::connect(
+        hidden, &QQuickItem::visibleChanged, hidden,
+        [held] {
+            QHash<QQuickItem*, HeldItems> stillHidden;
+            for (const QPointer<QQuickItem>& item : held) {
+                if (!item) continue;
+                if (!item->isVisible()) {
+                    stillHidden[TopmostHidden(item)].append(item);
+                    continue;
+                }
+                item->setFlag(QQuickItem::ItemHasContents);
+                item->update();
+            }
+            for (const auto& [hiding, items] : stillHidden.asKeyValueRange()) HoldUntilShown(hiding, items);
+        },
+        Qt::SingleShotConnection);
+}
+
+// Qt builds the scene-graph nodes of every item that comes into the window, hidden or not, and lays out the
+// glyphs of every hidden text, while most of a scene is pages that the player has not opened. What is hidden
+// when its scene is shown has no contents until it is first shown.
+void HoldBackHiddenContents(QQuickItem* item) {
+    if (item->isVisible()) {
+        for (QQuickItem* child : item->childItems()) HoldBackHiddenContents(child);
+        return;
+    }
+    HeldItems held;
+    TakeContents(item, held);
+    // A hidden item is first shown when its visibility first changes.
+    if (!held.isEmpty()) HoldUntilShown(item, held);
+}
+
 } // namespace
 
 void Stage::ConfigureQt() {
@@ -43,6 +96,7 @@ void Stage::ShowScene(QQuickItem* root) {
     if (scene) Scene::Destroy(scene);
     scene = root;
     root->setSize(canvas->size());
+    HoldBackHiddenContents(root);
     root->setParent(canvas);
     root->setParentItem(canvas);
     Scene::SendToBack(root);

@@ -40,7 +40,7 @@ PageData {
                     height: 1100
                     clip: true
 
-                    TemplatePanel { id: crossMath; objectName: "crossMathTemplate"; category: PuzzleCategory.CrossMath; title: qsTrId("category.crossMath") }
+                    TemplatePanel { id: crossMath; objectName: "crossMathTemplate"; category: PuzzleCategory.CrossMath; title: qsTrId("category.crossMath"); sampleAhead: true }
                     TemplatePanel { id: sticks; objectName: "sticksTemplate"; category: PuzzleCategory.Sticks; title: qsTrId("category.sticks") }
                     TemplatePanel { id: numbersSum; objectName: "numbersSumTemplate"; category: PuzzleCategory.NumbersSum; title: qsTrId("category.numbersSum") }
                     TemplatePanel { id: interactive; objectName: "interactiveTemplate"; category: PuzzleCategory.InteractiveCalculation; title: qsTrId("category.interactiveCalculation") }
