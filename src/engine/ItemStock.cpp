@@ -50,7 +50,7 @@ QQuickItem* ItemStock::Hidden() {
     if (!hidden) {
         hidden = std::make_unique<QQuickItem>();
         hidden->setVisible(false);
-        hidden->setParentItem(&owner);
+        if (keeping == Keeping::Drawn) hidden->setParentItem(&owner);
     }
     return hidden.get();
 }

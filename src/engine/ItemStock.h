@@ -18,7 +18,12 @@ public:
         QVariantMap properties;
     };
 
-    explicit ItemStock(QQuickItem& owner) : owner(owner) {}
+    /// Where the items wait: in the owner's window, where Qt prepares the drawing of hidden items too, so
+    /// that showing them costs little, or outside it, where they hold no drawing until they are taken.
+    enum class Keeping { Drawn, Undrawn };
+
+    explicit ItemStock(QQuickItem& owner, Keeping keeping = Keeping::Drawn)
+        : owner(owner), keeping(keeping) {}
     ItemStock(const ItemStock&) = delete;
     ItemStock& operator=(const ItemStock&) = delete;
     ~ItemStock() { making.Kill(); }
@@ -45,6 +50,7 @@ private:
     QQuickItem* Hidden();
 
     QQuickItem& owner;
+    Keeping keeping;
     Scheduler::Handle making;
     /// Hidden, so that nothing in the stock can be seen or touched.
     std::unique_ptr<QQuickItem> hidden;

@@ -54,4 +54,16 @@ TEST_F(ItemStockTest, ItemsAreMadeAShareAFrameUnderAHiddenOwnerAndServeBeforeNew
     EXPECT_EQ(Held().size(), 2) << "only what the stock lacks is made";
 }
 
+TEST_F(ItemStockTest, AnUndrawnStockKeepsItsItemsOutOfTheWindowUntilTaken) {
+    ItemStock stock(*owner, ItemStock::Keeping::Undrawn);
+    stock.MakeAhead({{tile, 1}}, 1);
+    game.StepFrame();
+    auto* taken = stock.Take<QQuickItem>(tile, board);
+    EXPECT_EQ(taken->window(), board->window());
+    stock.PutAside(tile, taken);
+    EXPECT_EQ(taken->window(), nullptr);
+    EXPECT_FALSE(taken->isVisible());
+    EXPECT_EQ(stock.Take<QQuickItem>(tile, board), taken);
+}
+
 } // namespace

@@ -66,6 +66,7 @@ private:
     QList<NumbersSumMainCell*> verticalCells;
     QQmlComponent* activeCellTemplate = nullptr;
     QQmlComponent* mainCellTemplate = nullptr;
-    /// The cells that the board does not show, for a larger board.
-    ItemStock stock{*this};
+    /// The cells that the board does not show, for a larger board. Most are made long before a board takes
+    /// them, and hold no drawing meanwhile.
+    ItemStock stock{*this, ItemStock::Keeping::Undrawn};
 };
