@@ -6,9 +6,9 @@
 
 #include "engine/Scheduler.h"
 
-/// Items of some templates, kept out of sight under their owner until a filling takes them: made ahead a few
-/// a frame, or put aside by a filling that no longer needs them. Making all the items of a large board in one
-/// frame would hold that frame up.
+/// Items of some templates, kept out of sight until a filling takes them: made ahead a few a frame, or put
+/// aside by a filling that no longer needs them. Making all the items of a large board in one frame would
+/// hold that frame up.
 class ItemStock {
 public:
     /// So many items of a template, made with these properties.
