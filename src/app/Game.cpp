@@ -23,6 +23,17 @@ void LoadFonts() {
 Game::Game(Clock& clock, QSize screenSize) : stage(clock, screenSize) {
     static std::once_flag fontsLoaded;
     std::call_once(fontsLoaded, LoadFonts);
+    PlatformServices& services = PlatformServices::Current();
+    services.saves->BeginRun();
+    // What could not be saved yet gets another chance whenever the game might end.
+    const auto flush = [&services] {
+        services.saves->Flush();
+        services.preferences->Flush();
+    };
+    Stage::OnApplicationPause.Subscribe(&stage.Engine(), [flush](bool isPaused) {
+        if (isPaused) flush();
+    });
+    Stage::OnApplicationQuit.Subscribe(&stage.Engine(), flush);
     stage.Window().setTitle(qtTrId("game.name"));
 }
 

@@ -16,7 +16,6 @@ public:
     /// Puts the frame-time read-out in front of every scene.
     void ShowFrameTimes();
 
-    Saves::UnreadValues unreadValues;
     Stage stage;
     Localization localization{stage.Engine()};
 };

@@ -9,6 +9,12 @@
 
 using SavingData::ShopData::CoinsKey;
 using SavingData::ShopData::FileName;
+using SavingData::ShopData::OwedCoinsKey;
+
+bool CoinsWallet::CanRemoveCoins(int value) {
+    if (Saves::IsUnread(FileName, CoinsKey)) ReadSavedBalanceAgain();
+    return coins >= value;
+}
 
 bool CoinsWallet::TryRemoveCoins(int amount) {
     if (!CanRemoveCoins(amount)) return false;
@@ -16,52 +22,59 @@ bool CoinsWallet::TryRemoveCoins(int amount) {
     return true;
 }
 
+void CoinsWallet::Owe(int amount) { UpdateCoins(0, amount); }
+
+void CoinsWallet::PayOwed(int amount, int multiplier) { UpdateCoins(amount * multiplier, -amount); }
+
 void CoinsWallet::OnCreated() {
     Singleton::OnCreated();
     LoadCoinsData();
     coinsButtons = Scene::FindAll<CoinsButton>();
     for (CoinsButton* button : coinsButtons) button->Initialise(coins);
-    // The last chances to bring this run's coins home, should the file be readable again by then.
+    // A pause is a chance to show the whole balance again, should the file be readable by then.
     Stage::OnApplicationPause.Subscribe(this, [this](bool isPaused) {
-        if (isPaused && !isSavedBalanceRead) ReadSavedBalanceAgain();
-    });
-    Stage::OnApplicationQuit.Subscribe(this, [this] {
-        if (!isSavedBalanceRead) ReadSavedBalanceAgain();
+        if (isPaused && Saves::IsUnread(FileName, CoinsKey)) ReadSavedBalanceAgain();
     });
 }
 
-namespace {
+void CoinsWallet::Setup() { PayWhatIsOwedFromBefore(); }
 
-int Sum(int balance, qint64 change) {
-    return static_cast<int>(std::min<qint64>(balance + change, std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
-// A balance that is damaged or of the wrong type is lost anyway and counts as read: the run starts it again.
-// Only one whose file could not be read is still there to come back to.
+// A balance that is damaged or of the wrong type is lost anyway, and the run starts it again. Only one whose
+// file could not be read is still there to come back to.
 void CoinsWallet::LoadCoinsData() {
     Saves::TryLoad(FileName, CoinsKey, coins, PlatformDataSo::Release().defaultCoins);
-    isSavedBalanceRead = !Saves::IsUnread(FileName, CoinsKey);
+    Saves::TryLoad(FileName, OwedCoinsKey, owed);
     coins = std::max(coins, 0);
+    owed = std::max(owed, 0);
 }
 
 void CoinsWallet::ReadSavedBalanceAgain() {
-    int saved = 0;
-    Saves::TryLoad(FileName, CoinsKey, saved, PlatformDataSo::Release().defaultCoins);
-    if (Saves::IsUnread(FileName, CoinsKey)) return;
-    isSavedBalanceRead = true;
-    coins = Sum(std::max(saved, 0), coins);
-    Saves::TrySave(FileName, CoinsKey, coins);
+    LoadCoinsData();
     ShowBalance();
+    PayWhatIsOwedFromBefore();
 }
 
-void CoinsWallet::UpdateCoins(int value) {
-    if (!isSavedBalanceRead) ReadSavedBalanceAgain();
+void CoinsWallet::PayWhatIsOwedFromBefore() {
+    // Until the file can be read, what it owes is not known.
+    if (isOwedFromBeforePaid || Saves::IsUnread(FileName, OwedCoinsKey)) return;
+    isOwedFromBeforePaid = true;
+    const int fromBefore = owed - owedThisRun;
+    if (fromBefore <= 0) return;
+    owedThisRun += fromBefore;
+    GrantOwedCoins(fromBefore, 1);
+}
+
+void CoinsWallet::UpdateCoins(int value, int owedChange) {
+    if (Saves::IsUnread(FileName, CoinsKey)) ReadSavedBalanceAgain();
     if (qint64{coins} + value < 0) return;
 
-    coins = Sum(coins, value);
-    if (isSavedBalanceRead) Saves::TrySave(FileName, CoinsKey, coins);
+    coins = static_cast<int>(std::min<qint64>(qint64{coins} + value, std::numeric_limits<int>::max()));
+    owed = std::max(0, owed + owedChange);
+    owedThisRun += owedChange;
+    // A run that could not read them counted both from zero, and what it counted is added to them.
+    Saves::Guarded(Saves::SaveFailed, [this] {
+        Saves::Save(FileName, {{CoinsKey, coins, Merge::Add}, {OwedCoinsKey, owed, Merge::Add}});
+    });
     ShowBalance();
 }
 
@@ -72,6 +85,12 @@ void CoinsWallet::ShowBalance() {
 void GrantCoins(int amount) {
     CoinsWallet::Instance().AddCoins(amount);
     AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {}, amount);
+}
+
+void GrantOwedCoins(int amount, int multiplier) {
+    CoinsWallet::Instance().PayOwed(amount, multiplier);
+    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, {},
+                                        amount * multiplier);
 }
 
 void OfferMoreCoins() { PopupManager::Instance().TryOpen(Popup::GetMoreCoins); }

@@ -10,30 +10,44 @@ class CoinsWallet : public Singleton<CoinsWallet> {
     QML_ELEMENT
 
 public:
-    bool CanRemoveCoins(int value) const { return coins >= value; }
+    /// After a launch that could not read the balance, these first read it again.
+    bool CanRemoveCoins(int value);
     /// Takes nothing, and answers false, when the balance does not cover the amount.
     bool TryRemoveCoins(int amount);
     void AddCoins(int amount) { UpdateCoins(amount); }
 
+    /// Coins won but not yet taken are saved as they are won: a game killed before they are taken pays them
+    /// at its next launch.
+    void Owe(int amount);
+    /// Pays coins that were owed, `multiplier` times, in the same write that takes them off what is owed.
+    void PayOwed(int amount, int multiplier);
+
 protected:
     void OnCreated() override;
+    void Setup() override;
 
 private:
     void LoadCoinsData();
-    /// After a failed load: adds the saved balance to what this run has earned and spent, once it can be
-    /// read.
+    /// While the balance could not be read, `coins` holds only this run's coins, and they are added to the
+    /// saved balance once it can be read.
     void ReadSavedBalanceAgain();
-    void UpdateCoins(int value);
+    void UpdateCoins(int value, int owedChange = 0);
     void ShowBalance();
+    /// What a run that was ended before it paid them owes.
+    void PayWhatIsOwedFromBefore();
 
     int coins = 0;
-    /// Until then, `coins` holds only this run's changes, and nothing is written over the saved balance.
-    bool isSavedBalanceRead = false;
+    int owed = 0;
+    /// What this run owes of `owed`: the rest is owed by a run that was ended before it paid.
+    int owedThisRun = 0;
+    bool isOwedFromBeforePaid = false;
     QList<CoinsButton*> coinsButtons;
 };
 
 /// Pays a reward into the wallet, with the toast that says so.
 void GrantCoins(int amount);
+/// Pays coins that were owed, `multiplier` times, with the toast that says so.
+void GrantOwedCoins(int amount, int multiplier);
 
 /// Opens the get-more-coins popup.
 void OfferMoreCoins();

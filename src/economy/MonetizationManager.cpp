@@ -91,7 +91,8 @@ QDateTime MonetizationManager::DailyRewardClaimedDate() const {
 
 void MonetizationManager::SaveRateUsShowed() {
     rateUsShowedDate = TimeUtility::NowAsSaveText();
-    Saves::TrySave(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, SaveFailed);
+    Saves::TrySave(RateUsData::FileName, RateUsData::RateUsShowedDateKey, rateUsShowedDate, SaveFailed,
+                   Merge::Larger);
 }
 
 void MonetizationManager::RateStar(int starIndex) {
@@ -106,7 +107,7 @@ void MonetizationManager::RateStar(int starIndex) {
         currentRateUsTarget = static_cast<int>(
             std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         Saves::TrySave(RateUsData::FileName, RateUsData::CurrentRateTargetKey, currentRateUsTarget,
-                       SaveFailed);
+                       SaveFailed, Merge::Larger);
     }
     AnalyticsServices::SendEvent("RateGiven", {{"Stars", QString::number(starIndex + 1)}});
 }
@@ -114,7 +115,7 @@ void MonetizationManager::RateStar(int starIndex) {
 void MonetizationManager::SaveDailyRewardGiven() {
     dailyRewardClaimedDate = TimeUtility::NowAsSaveText();
     Saves::TrySave(DailyReward::FileName, DailyReward::DailyRewardLastDateKey, dailyRewardClaimedDate,
-                   SaveFailed);
+                   SaveFailed, Merge::Larger);
 }
 
 void MonetizationManager::OnActivated() {
@@ -135,7 +136,10 @@ void MonetizationManager::OnPuzzleDisplayed() {
     }
 }
 
-bool MonetizationManager::CanShowDailyReward() const {
+bool MonetizationManager::CanShowDailyReward() {
+    // A reward whose date cannot be read may have been taken already: it waits until the date can be read.
+    if (Saves::IsUnread(DailyReward::FileName, DailyReward::DailyRewardLastDateKey)) LoadDailyRewardData();
+    if (Saves::IsUnread(DailyReward::FileName, DailyReward::DailyRewardLastDateKey)) return false;
     const bool isDue = dailyRewardClaimedDate.isEmpty() ||
                        TimeUtility::HoursDifference(TimeUtility::ParseDateTime(dailyRewardClaimedDate, true),
                                                     TimeUtility::UtcNow()) >= dailyRewardHoursInterval;

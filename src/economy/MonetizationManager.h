@@ -65,7 +65,7 @@ private:
     QVariantMap DefaultWinRewards() const;
     void SetDefaultWinRewards(const QVariantMap& rewards);
     void OnPuzzleDisplayed();
-    bool CanShowDailyReward() const;
+    bool CanShowDailyReward();
     bool CanShowRateUs() const;
     void LoadDailyRewardData();
     void LoadRateUsData();

@@ -198,10 +198,13 @@ TEST_F(GameManagerTest, LevelProgressAdvancesOnlyInOrderAndIsLoadedWithinBounds)
     EXPECT_EQ(loaded(3).SolvedIndex(), 2);
     EXPECT_EQ(loaded(1).SolvedIndex(), 1);
 
-    game.services.store.failWrites = true;
+    // A level solved while its file cannot be written is kept, and found by the next launch.
+    game.services.store.failingWrite = game.services.store.writes + 1;
     levels.PuzzleCompleted(2);
     EXPECT_TRUE(levels.IsCompleted());
-    EXPECT_EQ(game.log.Take("Fail to save: the disk is full"), 1);
+    EXPECT_EQ(game.log.Take("the disk is full"), 1);
+    game.services.store.BeginRun();
+    EXPECT_EQ(loaded(3).SolvedIndex(), 3);
 
     game.WriteFile("98271398/983217391/1902831093/1902830192", R"({"109283109283":-4})");
     EXPECT_EQ(loaded(3).SolvedIndex(), 0);

@@ -257,7 +257,7 @@ TEST_F(CrossMath, ShowingTheModeAgainBeforeItIsLaidOutLaysItOutOnce) {
 
 TEST_F(CrossMath, ADivisionSignThatIsNoneOfTheThreeReadsAsTheSlash) {
     game.Quit();
-    IniPreferences(game.folder.path()).SetString("DivisionSign", "+");
+    IniPreferences(game.folder.path(), game.services.store).SetString("DivisionSign", "+");
     game.Launch();
     Resume();
     EXPECT_EQ(TestGame::TextOf(SlotAt({4, 1})), "/");

@@ -261,4 +261,26 @@ TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpen
     EXPECT_EQ(Podium(1).second, "3");
 }
 
+TEST_P(SharedRankings, ADeletionRequestHoldsWhileTheRecordOfWhatWasSentCannotBeRead) {
+    OpenRankings();
+    game.Tap("backArrow");
+    game.services.apps.hasMailComposer = true;
+    game.OpenFromMenu("menuSettings");
+    game.Tap("deleteRankingData");
+    game.Tap("popupAction");
+    game.Tap("backArrow");
+
+    server->requests.clear();
+    game.services.store.failingReads = {SavingData::Ranking::FileName,
+                                        SavingData::UserProfile::UserDataFilename};
+    game.Restart();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+    game.Wait(5);
+    EXPECT_THAT(server->requests, IsEmpty());
+    game.log.Take("Fail to load");
+}
+
 } // namespace

@@ -22,7 +22,8 @@ class Reminders : public GameTest {
 protected:
     /// A phone on which the player was asked, and said yes.
     void LaunchAllowed() {
-        IniPreferences(game.folder.path()).SetInt(NotificationsManager::NotificationsRequestKey, 0);
+        IniPreferences(game.folder.path(), game.services.store)
+            .SetInt(NotificationsManager::NotificationsRequestKey, 0);
         Phone().permission = Allowed;
         game.Launch();
         game.Wait(2);
@@ -126,7 +127,8 @@ TEST_F(Reminders, APhoneThatAnsweredWithoutBeingAskedCountsAsAsked) {
         WinOnce();
         EXPECT_EQ(Phone().requests, 0);
         game.Kill();
-        IniPreferences(game.folder.path()).SetInt(NotificationsManager::NotificationsRequestKey, 1);
+        IniPreferences(game.folder.path(), game.services.store)
+            .SetInt(NotificationsManager::NotificationsRequestKey, 1);
         Phone().CancelAll();
     }
 }

@@ -146,6 +146,41 @@ TEST_F(Spins, APopupMovingJustAsTheWheelPaysHoldsItsRewardBackButDoesNotTakeIt) 
     }
 }
 
+TEST_F(Spins, AGameKilledBeforeItsRewardIsTakenPaysItOnceAtTheNextLaunchAndTheSpinStaysSpent) {
+    for (const bool duringItsAd : {false, true}) {
+        SCOPED_TRACE(duringItsAd ? "killed during the ad, which paused the game" : "killed on the popup");
+        RestartWith(2, 0, 1);
+        const int coins = Coins();
+        OpenWheel();
+        Spin();
+        const int won = game.TextOf("rouletteReward").toInt();
+        if (duringItsAd) {
+            game.Tap("claimWithAd");
+            game.SetPaused(true);
+        }
+        game.Kill();
+
+        game.Launch();
+        game.Wait(1);
+        EXPECT_EQ(Coins(), coins + won);
+        OpenWheel();
+        EXPECT_EQ(game.TextOf("spinsText"), "1 / 1");
+        game.Kill();
+        game.Launch();
+        EXPECT_EQ(Coins(), coins + won);
+    }
+}
+
+TEST_F(Spins, AdSpinsThatCannotBeReadAreNotOfferedUntilTheyCanBe) {
+    RestartWith(0, 0, 1);
+    game.services.store.failingReads = {Roulette::FileName};
+    game.Restart();
+    EXPECT_EQ(SpinBadge(game), "");
+    OpenWheel();
+    EXPECT_EQ(game.TextOf("spinsText"), "0 / 0");
+    game.log.Take("Fail to load");
+}
+
 TEST_F(Spins, ADamagedStockReadsAsNoSpins) {
     RestartWith(-4, -2, 1);
     EXPECT_EQ(SpinBadge(game), "");
@@ -395,6 +430,23 @@ TEST_F(Rewards, TheDailyRewardComesBackADayAfterTheClaimAndNotBeforeEvenWithTheC
     EXPECT_EQ(ShowPuzzle(), std::nullopt);
     MoveClock(1);
     EXPECT_EQ(ShowPuzzle(), Popup::DailyReward);
+}
+
+TEST_F(Rewards, ARewardWhoseDateCannotBeReadWaitsUntilItCanAndIsNotPaidTwice) {
+    SolveFirstLevel();
+    EXPECT_EQ(ShowPuzzle(), Popup::DailyReward);
+    game.Tap("claim");
+    game.Wait(1);
+
+    game.services.store.failingReads = {DailyReward::FileName};
+    game.Restart();
+    EXPECT_EQ(ShowPuzzle(), std::nullopt);
+    MoveClock(25);
+    EXPECT_EQ(ShowPuzzle(), std::nullopt);
+
+    game.services.store.failingReads.clear();
+    EXPECT_EQ(ShowPuzzle(), Popup::DailyReward);
+    game.log.Take("Fail to load daily reward data");
 }
 
 TEST_F(Rewards, AClaimWithAnAdPaysThreefoldOnceAndFillsTheFreeSpinsToTheirCap) {

@@ -4,10 +4,12 @@
 
 #include "framework/player/GameOptions.h"
 #include "framework/player/PlayerProfile.h"
+#include "framework/player/PlayerRecord.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/save/SavingData.h"
 #include "support/CrossMathPlayer.h"
 #include "support/GameTest.h"
+#include "support/NumericalPlayer.h"
 #include "support/SticksPlayer.h"
 
 namespace {
@@ -208,7 +210,21 @@ TEST_F(SavesUnderFault, AReadOnlyFolderStillLetsTheGameBePlayed) {
         EXPECT_EQ(game.ReadFile(file), content) << file.toStdString();
 }
 
-TEST_F(SavesUnderFault, ALaunchThatCanReadNoSaveFileChangesNoneOfThem) {
+/// Solves the next Sticks level, takes its coins and goes Home.
+void SolveALevel(TestGame& game) {
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+}
+
+void Rename(TestGame& game, const QString& name) {
+    game.OpenFromMenu("menuProfile");
+    game.Type("nameField", name);
+    game.Tap("saveProfile");
+}
+
+TEST_F(SavesUnderFault, ARunThatCanReadNoFileWritesOverNoneAndTheNextLaunchFindsWhatBothRunsDid) {
     TestGame game;
     PlayShortJourney(game);
     game.Launch();
@@ -216,22 +232,27 @@ TEST_F(SavesUnderFault, ALaunchThatCanReadNoSaveFileChangesNoneOfThem) {
     game.Tap("avatars/rocket");
     game.Type("nameField", "Ada");
     game.Tap("saveProfile");
-    const Progress shown = Progress::Of(game);
+    const Progress before = Progress::Of(game);
+    const int points = PlayerRecord::Current().TotalPoints();
     game.Quit();
-    const QMap<QString, QByteArray> saved = Contents(game);
+    QMap<QString, QByteArray> saved = Contents(game);
+    saved["preferences.ini"] = game.ReadFile("preferences.ini");
 
-    // The player goes on as a newcomer would: a level and its coins, the profile, the challenges, the
-    // options.
+    // The player goes on as a newcomer would, and ends the run before any read has worked. The tutorials
+    // would come again, but the calculations have none.
     game.services.store.failReads = true;
     game.Launch();
-    game.StartLevel(PuzzleCategory::Sticks);
-    SolveSticks(game);
+    EXPECT_EQ(game.TextOf("coins"), "0");
+    game.StartLevel(PuzzleCategory::Calculation);
+    SolveNumerical(game);
     game.CollectWinCoins();
     game.Tap("homeButton");
-    for (const char* entry : {"menuProfile", "menuStats", "menuSettings"}) {
-        game.OpenFromMenu(entry);
-        game.Tap("backArrow");
-    }
+    const int earned = game.TextOf("coins").toInt();
+    ASSERT_GT(earned, 0);
+    Rename(game, "Bea");
+    game.OpenFromMenu("menuSettings");
+    game.Tap("soundSwitch");
+    game.Tap("backArrow");
     for (const char* tile : {"challengesTile", "spinTile"}) {
         game.Tap(tile);
         game.Tap("backArrow");
@@ -242,46 +263,92 @@ TEST_F(SavesUnderFault, ALaunchThatCanReadNoSaveFileChangesNoneOfThem) {
     EXPECT_THAT(QDir(game.DataPath("")).entryList({"*.damaged*"}, QDir::Files, QDir::NoSort), IsEmpty());
     // A challenge that cannot be read is replaced for the run, which is worth an error.
     EXPECT_GT(game.log.Take(SavingData::Challenges::FileName), 0);
+    game.log.Take("Kept to be saved");
+    game.log.Take("The preferences could not be read");
 
     game.services.store.failReads = false;
     game.Launch();
-    EXPECT_EQ(Progress::Of(game), shown);
-    EXPECT_EQ(shown.name, "Ada");
+    const Progress after = Progress::Of(game);
+    EXPECT_EQ(after.coins.toInt(), before.coins.toInt() + earned);
+    EXPECT_EQ(after.solvedSticks, before.solvedSticks);
+    EXPECT_EQ(GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Calculation), 1);
+    EXPECT_EQ(after.timerShown, before.timerShown);
+    EXPECT_EQ(after.name, "Bea");
+    EXPECT_EQ(after.avatar, before.avatar);
+    EXPECT_FALSE(GameOptions::IsOptionEnabled(Option::Sound));
+    EXPECT_EQ(PlayerRecord::Current().TotalPoints(), 2 * points);
+    EXPECT_THAT(QDir(game.DataPath("kept")).entryList(QDir::Files), IsEmpty());
     EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
-TEST_F(SavesUnderFault, StatisticsThatCouldNotBeReadAreNotWrittenOverOnceTheFileCanBeReadAgain) {
+TEST_F(SavesUnderFault, WhatIsChangedWhileTheFilesCannotBeReadMidRunIsSavedOnceTheyCanBe) {
+    TestGame game;
+    game.Launch();
+    game.RestartWithoutRewardPopups();
+    Saves::Save(SavingData::RouletteData::FileName, SavingData::RouletteData::FreeSpinsKey, 3);
+    game.Restart();
+
+    game.services.store.failReads = true;
+    SolveALevel(game);
+    Rename(game, "Cleo");
+    game.OpenFromMenu("menuSettings");
+    game.Tap("timerSwitch");
+    game.Tap("backArrow");
+    game.Tap("spinTile");
+    game.Tap("spinButton");
+    game.Wait(9);
+    game.Tap("claim");
+    const QString spins = game.TextOf("spinsText");
+    const bool timer = GameOptions::IsOptionEnabled(Option::Timer);
+    game.Tap("backArrow");
+
+    game.services.store.failReads = false;
+    SolveALevel(game);
+    const QString coins = game.TextOf("coins");
+    game.Quit();
+    game.log.Take("Kept to be saved");
+
+    game.Launch();
+    EXPECT_EQ(game.TextOf("coins"), coins);
+    EXPECT_EQ(PlayerProfile::Current().Username(), "Cleo");
+    EXPECT_EQ(GameOptions::IsOptionEnabled(Option::Timer), timer);
+    EXPECT_EQ(GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Sticks), 2);
+    game.Tap("spinTile");
+    // The count stands over the total of that visit, and the spin is not offered again.
+    EXPECT_EQ(game.TextOf("spinsText").section(" /", 0, 0), spins.section(" /", 0, 0));
+}
+
+TEST_F(SavesUnderFault, StatisticsOfARunThatCouldNotReadThemAreAddedToTheSavedOnes) {
     TestGame game;
     PlayShortJourney(game);
     const QString file = SavingData::Stats::StatsDataFilename(PuzzleDifficulty::Easy);
-    const QByteArray saved = game.ReadFile(file);
-    ASSERT_THAT(saved, testing::HasSubstr(
-                           QString(R"("%1":1)").arg(SavingData::Stats::SolvedPuzzlesKey).toStdString()));
+    const auto solved = [&] { return Saves::Load<int>(file, SavingData::Stats::SolvedPuzzlesKey); };
+    ASSERT_EQ(solved(), 1);
 
     game.services.store.failingReads = {file};
     game.Launch();
+    SolveALevel(game);
     game.services.store.failingReads.clear();
     game.Quit();
-    EXPECT_EQ(game.ReadFile(file), saved);
-    EXPECT_GE(game.log.Take("could not be read, so what is saved there stays"), 1);
+    game.log.Take("Kept to be saved");
+    EXPECT_EQ(solved(), 2);
 }
 
-TEST_F(SavesUnderFault, AWriteToAFileThatCannotBeReadFailsAndLeavesTheFileAsItWas) {
+TEST_F(SavesUnderFault, AnOptionSwitchedWhileItsFileCannotBeReadIsSavedOnceItCanBe) {
     TestGame game;
     PlayShortJourney(game);
     game.Launch();
     game.OpenFromMenu("menuSettings");
-    const bool timer = GameOptions::IsOptionEnabled(Option::Timer);
     const QByteArray saved = game.ReadFile(SavingData::Settings::FileName);
 
     game.services.store.failingReads = {SavingData::Settings::FileName};
     game.Tap("soundSwitch");
     EXPECT_EQ(game.ReadFile(SavingData::Settings::FileName), saved);
-    EXPECT_EQ(game.log.Take("Fail to save: "), 1);
+    EXPECT_EQ(game.log.Take("Kept to be saved"), 1);
 
     game.services.store.failingReads.clear();
     game.Restart();
-    EXPECT_EQ(GameOptions::IsOptionEnabled(Option::Timer), timer);
+    EXPECT_FALSE(GameOptions::IsOptionEnabled(Option::Sound));
 }
 
 TEST_F(SavesUnderFault, CoinsOfARunWhoseBalanceCouldNotBeReadAreAddedToTheSavedBalanceOnce) {
@@ -313,6 +380,34 @@ TEST_F(SavesUnderFault, CoinsOfARunWhoseBalanceCouldNotBeReadAreAddedToTheSavedB
     game.CollectWinCoins();
     game.Restart();
     EXPECT_EQ(game.TextOf("coins").toInt(), 300 + 2 * reward);
+    game.log.Take("Kept to be saved");
+}
+
+TEST_F(SavesUnderFault, ASpendThatTheSavedBalanceCoversIsPaidOnceTheBalanceReadsAgain) {
+    TestGame game;
+    game.Launch();
+    game.RestartWithoutRewardPopups();
+    game.RestartWithCoins(300);
+    game.services.store.failingReads = {SavingData::ShopData::FileName};
+    game.Restart();
+    game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Easy);
+    ASSERT_EQ(game.TextOf("coins"), "0");
+
+    game.services.store.failingReads.clear();
+    game.Tap("hintButton");
+    EXPECT_FALSE(game.IsOpen(Popup::GetMoreCoins));
+    EXPECT_LT(game.TextOf("coins").toInt(), 300);
+}
+
+TEST_F(SavesUnderFault, ANameThatCanNeitherBeSavedNorKeptIsNotShownAsSaved) {
+    TestGame game;
+    game.Launch();
+    game.services.store.isReadOnly = true;
+    Rename(game, "Dora");
+    EXPECT_EQ(game.TextOf("toastTitle"), "The profile could not be saved");
+    EXPECT_EQ(game.CurrentPage(), PageName::Profile);
+    game.log.Take("the folder is read-only");
+    game.log.Take("Kept to be saved");
 }
 
 TEST_F(SavesUnderFault, ABalanceThatIsDamagedStartsAgainAndKeepsWhatTheRunEarns) {

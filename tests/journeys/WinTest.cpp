@@ -99,6 +99,27 @@ TEST_F(Win, OneShowingOfTheCoinsPaysOnceHoweverItIsTaken) {
     EXPECT_THAT(Reported("Rewarded"), ElementsAre(QVariantMap{{"Placement", "WinPageReward"}}));
 }
 
+TEST_F(Win, AGameKilledBeforeTheCoinsOfAFirstSolveAreTakenPaysThemOnceAtTheNextLaunch) {
+    for (const bool duringItsAd : {false, true}) {
+        SCOPED_TRACE(duringItsAd ? "killed during the ad, which paused the game" : "killed on the win page");
+        game.RestartWithoutRewardPopups();
+        const int coins = game.TextOf("coins").toInt();
+        SolveFirstLevel();
+        if (duringItsAd) {
+            game.Tap("claimWithAd");
+            game.SetPaused(true);
+        }
+        game.Kill();
+
+        game.Launch();
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 10);
+        game.Kill();
+        game.Launch();
+        EXPECT_EQ(game.TextOf("coins").toInt(), coins + 10);
+    }
+}
+
 TEST_F(Win, AHarderPuzzlePaysMoreButNeverAsMuchAsAHintOfItCosts) {
     game.RestartWithoutRewardPopups();
     int easier = 0;

@@ -21,24 +21,30 @@ struct FullDisk : ProcessLimit {
 TEST_F(Stores, ASaveFileIsOneJsonObjectAndKeysThatChangeTogetherCostOneWrite) {
     Saves::Save("area/file", "kept", PuzzleDifficulty::Hard);
     Saves::Save("area/file", {{"count", 3}, {"days", QList{1, 2}}, {"gone", true}});
+    EXPECT_EQ(game.services.store.writes, 2);
     Saves::DeleteKey("area/file", "gone");
 
-    EXPECT_EQ(game.services.store.writes, 2);
     EXPECT_EQ(game.ReadFile("area/file"), R"({"count":3,"days":[1,2],"kept":"Hard"})");
     EXPECT_TRUE(Saves::KeyExists("area/file", "count"));
     EXPECT_FALSE(Saves::KeyExists("area/file", "gone"));
     EXPECT_EQ(Saves::Load("area/other", "count", 7), 7);
 }
 
-TEST_F(Stores, AFullDiskLeavesTheOldFileWhole) {
+TEST_F(Stores, AFullDiskLeavesTheOldFileWholeAndTheNewValueIsSavedOnceThereIsRoom) {
     Saves::Save("file", "key", QString("old"));
     {
         const FullDisk fullDisk;
         Saves::GuardedAgainstFileErrors([] { Saves::Save("file", "key", QString(100, 'x')); });
+        EXPECT_EQ(game.ReadFile("file"), R"({"key":"old"})");
+        EXPECT_EQ(Saves::Load<QString>("file", "key"), QString(100, 'x'));
     }
+    // Nor could it be kept on disk.
     EXPECT_EQ(game.log.Take("The file is open elsewhere or there was not enough storage space"), 1);
-    EXPECT_EQ(Saves::Load<QString>("file", "key"), "old");
+    EXPECT_EQ(game.log.Take("Kept to be saved"), 2);
     EXPECT_THAT(QDir(game.folder.path()).entryList(QDir::Files), ElementsAre("file", "preferences.ini"));
+
+    PlatformServices::Current().saves->Flush();
+    EXPECT_EQ(game.ReadFile("file"), R"({"key":")" + QByteArray(100, 'x') + R"("})");
 }
 
 TEST_F(Stores, ADamagedFileFailsToLoadAndIsKeptAsideByTheNextWrite) {
@@ -97,10 +103,10 @@ TEST_F(Stores, PreferencesSurviveARestartAndADamagedFileIsKeptAside) {
     PreferencesExtensions::SetBool("FirstTime", false);
     Preferences().SetString("DivisionSign", "÷");
     game.WriteFile("preferences.ini", game.ReadFile("preferences.ini") + "a broken line\n");
-    EXPECT_EQ(IniPreferences(game.folder.path()).GetInt("FirstTime", 1), 0);
+    EXPECT_EQ(IniPreferences(game.folder.path(), game.services.store).GetInt("FirstTime", 1), 0);
 
-    IniPreferences(game.folder.path()).SetInt("5-3-2025", 6);
-    const IniPreferences reopened(game.folder.path());
+    IniPreferences(game.folder.path(), game.services.store).SetInt("5-3-2025", 6);
+    const IniPreferences reopened(game.folder.path(), game.services.store);
     EXPECT_EQ(reopened.GetInt("FirstTime", 1), 0);
     EXPECT_EQ(reopened.GetString("DivisionSign", "/"), "÷");
     EXPECT_EQ(reopened.GetInt("DivisionSign", 4), 4);

@@ -36,8 +36,8 @@ struct FullFileTable : ProcessLimit {
     FullFileTable() : ProcessLimit(RLIMIT_NOFILE, 0) {}
 };
 
-/// The real store, which counts its writes and can be told to fail them, all or just one, and to fail the
-/// reads of files as they would fail for real.
+/// The real store, which counts the files that it writes and can be told to fail them, all or just one, and
+/// to fail the reads of files as they would fail for real.
 struct FlakySaveStore : JsonSaveStore {
     using JsonSaveStore::JsonSaveStore;
 
@@ -50,11 +50,11 @@ struct FlakySaveStore : JsonSaveStore {
         return JsonSaveStore::ReadBytes(path);
     }
 
-    void Write(const QString& file, const QJsonObject& values) override {
+    void WriteBytes(const QString& path, const QByteArray& content) override {
         ++writes;
-        if (isReadOnly) throw SavePermissionError(file + ": the folder is read-only");
-        if (failWrites || writes == failingWrite) throw SaveIoError("the disk is full");
-        JsonSaveStore::Write(file, values);
+        if (isReadOnly) throw SavePermissionError(path + ": the folder is read-only");
+        if (failWrites || writes == failingWrite) throw SaveIoError(path + ": the disk is full");
+        JsonSaveStore::WriteBytes(path, content);
     }
 
     int writes = 0;

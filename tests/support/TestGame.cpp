@@ -30,7 +30,7 @@ const QStringList TutorialKeys{"TutorialSticks", "TutorialCrossMath", "TutorialN
 
 TestGame::TestGame(QSize screenSize) : screenSize(screenSize) {
     SharedRandom::Seed(1);
-    services.preferences = std::make_unique<IniPreferences>(folder.path());
+    services.preferences = std::make_unique<IniPreferences>(folder.path(), services.store);
     for (const QString& key : TutorialKeys) services.preferences->SetInt(key, 1);
     services.web.replies[services.connectivityUrl] = {.status = 204};
 }
@@ -299,7 +299,7 @@ QByteArray TestGame::ReadFile(const QString& file) const {
 
 void TestGame::Open() {
     Kill();
-    services.preferences = std::make_unique<IniPreferences>(folder.path());
+    services.preferences = std::make_unique<IniPreferences>(folder.path(), services.store);
     game.emplace(clock, screenSize);
     game->stage.Window().setFlag(Qt::FramelessWindowHint);
     game->stage.Window().create();

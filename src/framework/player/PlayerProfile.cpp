@@ -28,12 +28,19 @@ void PlayerProfile::LoadProfile() {
     // A file edited by hand may hold a name that the field would never have let through.
     if (username.size() > LongestName)
         username.truncate(LongestName - (username[LongestName].isLowSurrogate() ? 1 : 0));
-    if (username.trimmed().isEmpty())
-        SaveUsername("Guest" + QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)));
+    if (!username.trimmed().isEmpty()) return;
+    const QString guest = "Guest" + QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000));
+    // A name that could not be read is still there, and a guest's must not take its place.
+    if (Saves::IsUnread(UserDataFilename, UsernameKey)) {
+        username = guest;
+    } else {
+        SaveUsername(guest);
+    }
 }
 
-void PlayerProfile::SaveUsername(const QString& name) {
-    if (std::exchange(username, name) != name) Saves::TrySave(UserDataFilename, UsernameKey, username);
+bool PlayerProfile::SaveUsername(const QString& name) {
+    if (std::exchange(username, name) == name) return true;
+    return Saves::TrySave(UserDataFilename, UsernameKey, username);
 }
 
 void PlayerProfile::SaveAvatarIndex(int index) {

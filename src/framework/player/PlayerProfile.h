@@ -31,7 +31,8 @@ public:
 protected:
     /// A player without a name gets one.
     void LoadProfile();
-    void SaveUsername(const QString& name);
+    /// Answers whether the name is saved, or kept to be saved once it can be.
+    bool SaveUsername(const QString& name);
     void SaveAvatarIndex(int index);
 
 private:

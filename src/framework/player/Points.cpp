@@ -63,9 +63,19 @@ void Points::MoveFromOldFile() {
     }
 }
 
+namespace {
+
+QString StartOf(const QDate& day) { return TimeUtility::ToSaveText(day.startOfDay(QTimeZone::utc())); }
+
+} // namespace
+
+// A run that could not read the points counted from zero; what it won is added to what is stored, the day's
+// and the week's only to those of the same day and week.
 void Points::Store() const {
-    Preferences().SetValues({{PointsDateKey, lastPointsUpdateDate},
-                             {DailyPointsKey, dailyPoints},
-                             {WeeklyPointsKey, weeklyPoints},
-                             {TotalPointsKey, totalPoints}});
+    const QDate day = TimeUtility::ParseDateTime(lastPointsUpdateDate, true).date();
+    const QDate monday = day.addDays(Qt::Monday - day.dayOfWeek());
+    Preferences().Store({{PointsDateKey, lastPointsUpdateDate, Merge::Larger},
+                         {DailyPointsKey, dailyPoints, Merge::Add, {}, PointsDateKey, StartOf(day)},
+                         {WeeklyPointsKey, weeklyPoints, Merge::Add, {}, PointsDateKey, StartOf(monday)},
+                         {TotalPointsKey, totalPoints, Merge::Add}});
 }

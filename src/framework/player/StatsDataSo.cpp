@@ -7,17 +7,20 @@ namespace {
 
 using namespace SavingData::Stats;
 
+/// Each value with how a run that counted it from zero adds to what is saved.
 template <class Stats, class Visit>
 void ForEachValue(Stats& stats, Visit visit) {
-    visit(BestTimeKey, stats.bestTime);
-    visit(TotalTimeKey, stats.totalTime);
-    visit(BestAccuracyKey, stats.bestAccuracy);
-    visit(SolvedPuzzlesKey, stats.solvedPuzzles);
-    visit(BestWinStreakKey, stats.bestWinStreak);
-    visit(CurrentWinStreakKey, stats.currentWinStreak);
-    visit(TotalMistakesKey, stats.totalMistakes);
-    visit(TotalHintsKey, stats.hintsUsed);
-    visit(OnlinePuzzlesKey, stats.onlinePuzzles);
+    const auto kept = [&](Merge merge) { return stats.isStartedAgainThisRun ? Merge::Replace : merge; };
+    const Merge streak = stats.isStreakEndedThisRun ? Merge::Replace : Merge::Add;
+    visit(BestTimeKey, stats.bestTime, kept(Merge::Smaller));
+    visit(TotalTimeKey, stats.totalTime, kept(Merge::Add));
+    visit(BestAccuracyKey, stats.bestAccuracy, kept(Merge::Larger));
+    visit(SolvedPuzzlesKey, stats.solvedPuzzles, Merge::Add);
+    visit(BestWinStreakKey, stats.bestWinStreak, kept(Merge::Larger));
+    visit(CurrentWinStreakKey, stats.currentWinStreak, kept(streak));
+    visit(TotalMistakesKey, stats.totalMistakes, kept(Merge::Add));
+    visit(TotalHintsKey, stats.hintsUsed, kept(Merge::Add));
+    visit(OnlinePuzzlesKey, stats.onlinePuzzles, Merge::Add);
 }
 
 } // namespace
@@ -35,17 +38,21 @@ void StatsDataSo::PuzzleCompleted(Seconds time, bool skipUsed, bool isNewPuzzle)
     if (bestTime == 0 || time < bestTime) bestTime = time;
 
     currentWinStreak = skipUsed ? 0 : currentWinStreak + 1;
+    isStreakEndedThisRun |= skipUsed;
     if (skipUsed) return;
     bestWinStreak = std::max(bestWinStreak, currentWinStreak);
     bestAccuracy = std::max(bestAccuracy, AverageAccuracy());
 }
 
 void StatsDataSo::Reset() {
-    *this = {.difficulty = difficulty, .solvedPuzzles = solvedPuzzles, .onlinePuzzles = onlinePuzzles};
+    *this = {.difficulty = difficulty,
+             .solvedPuzzles = solvedPuzzles,
+             .onlinePuzzles = onlinePuzzles,
+             .isStartedAgainThisRun = true};
 }
 
 void StatsDataSo::LoadData() {
-    ForEachValue(*this, [this]<class T>(const char* key, T& value) {
+    ForEachValue(*this, [this]<class T>(const char* key, T& value, Merge) {
         Saves::Guarded("Fail to load data. ",
                        [&] { value = SaneCount(Saves::Load<T>(StatsDataFilename(difficulty), key)); });
     });
@@ -53,6 +60,8 @@ void StatsDataSo::LoadData() {
 
 void StatsDataSo::SaveData() const {
     QList<Saves::Entry> entries;
-    ForEachValue(*this, [&](const char* key, auto value) { entries.append({key, value}); });
+    ForEachValue(*this, [&](const char* key, auto value, Merge merge) {
+        entries.append({key, value, merge});
+    });
     Saves::Guarded("Failed to save data. ", [&] { Saves::Save(StatsDataFilename(difficulty), entries); });
 }

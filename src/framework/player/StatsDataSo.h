@@ -27,4 +27,9 @@ struct StatsDataSo {
     int totalMistakes = 0;
     int hintsUsed = 0;
     int onlinePuzzles = 0;
+
+    /// What this run did to the values other than adding to them, for a run that could not read them and so
+    /// counted from zero.
+    bool isStartedAgainThisRun = false;
+    bool isStreakEndedThisRun = false;
 };

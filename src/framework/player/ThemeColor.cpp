@@ -60,8 +60,10 @@ void ThemeColor::SaveNewColor(int index, ColorType type) {
 
 void ThemeColor::AddCustomColor(const QColor& color) {
     savedCustomColors.append({color, QUuid::createUuid().toString(QUuid::WithoutBraces)});
-    Saves::GuardedAgainstFileErrors(
-        [this] { Saves::Save(CustomColorsFilename, CustomColorsListKey, savedCustomColors); });
+    Saves::GuardedAgainstFileErrors([this] {
+        Saves::Save(CustomColorsFilename,
+                    {{CustomColorsListKey, savedCustomColors, Merge::Join, {"uniqueId"}}});
+    });
 }
 
 void ThemeColor::ReportSelection() const {

@@ -155,6 +155,12 @@ void GameManager::LoadEndlessPuzzles() {
 }
 
 void GameManager::SaveParkedPuzzles() {
-    Saves::TrySave(EndlessPuzzlesFilename, EndlessPuzzlesKey, endlessPuzzlesAvailable);
+    // One parked puzzle for each category and difficulty.
+    Saves::Guarded(Saves::SaveFailed, [this] {
+        Saves::Save(EndlessPuzzlesFilename, {{EndlessPuzzlesKey,
+                                              endlessPuzzlesAvailable,
+                                              Merge::Join,
+                                              {"puzzleCategory", "puzzleDifficulty"}}});
+    });
     DailyPuzzleData::SaveData(dailyPuzzlesAvailable);
 }

@@ -15,8 +15,10 @@ void LevelData::LoadData() {
 void LevelData::PuzzleCompleted(int puzzleIndex) {
     if (puzzleIndex != solvedIndex || IsCompleted()) return;
     ++solvedIndex;
-    Saves::Guarded(Saves::SaveFailed,
-                   [this] { Saves::Save(LevelDataFilename(puzzleCategory), SolvedIndexKey, solvedIndex); });
+    // A run that could not read the progress plays from the first level, and must not take any back.
+    Saves::Guarded(Saves::SaveFailed, [this] {
+        Saves::Save(LevelDataFilename(puzzleCategory), SolvedIndexKey, solvedIndex, Merge::Larger);
+    });
 }
 
 void DailyPuzzleData::SaveData(const QList<DailyPuzzleData>& days) {

@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "engine/Ambient.h"
 #include "engine/Basics.h"
 #include "framework/save/Json.h"
 #include "framework/save/SavingData.h"
@@ -16,29 +15,17 @@ namespace Saves {
 inline constexpr char LoadFailed[] = "Fail to load: ";
 inline constexpr char SaveFailed[] = "Fail to save: ";
 
-/// The values of one run of the game whose file could not be read: a disk error, a refused permission, no
-/// file handle left. Until a read of one succeeds, it is not written, so that the default the game fell back
-/// on never replaces what is saved. A damaged file is not among them: what it holds is lost anyway.
-class UnreadValues : public Ambient<UnreadValues> {
-public:
-    bool Contains(const QString& file, const QString& key) const { return keys.contains({file, key}); }
-    void Insert(const QString& file, const QString& key) { keys.insert({file, key}); }
-    void Remove(const QString& file, const QString& key) { keys.remove({file, key}); }
-
-private:
-    QSet<std::pair<QString, QString>> keys;
-};
-
 /// Logs a failure of `access` as the prefix followed by the error's message. Answers whether it succeeded.
 bool Guarded(const QString& logPrefix, const Action& access);
 
 /// Logs a fixed text when `write` meets an input/output or a permission error, and lets other errors pass.
 void GuardedAgainstFileErrors(const Action& write);
 
-/// Whether the last read of the key met a file that could not be read, so that what is saved there stays.
+/// Whether the last read of the key met a file that could not be read, so that the run counts the value from
+/// its default, and its changes meet what is saved by their `Merge` once the file can be read.
 bool IsUnread(const QString& file, const QString& key);
 
-/// The stored value, if there is one. Notes in `UnreadValues` whether the file could be read.
+/// The stored value, if there is one.
 std::optional<QJsonValue> Read(const QString& file, const QString& key);
 
 template <class T>
@@ -47,22 +34,22 @@ T Load(const QString& file, const QString& key, const T& defaultValue = {}) {
     return json ? Json::Decode<T>(*json) : defaultValue;
 }
 
-/// A key with its new value.
+/// A key with its new value, and how that meets what is saved if the run could not read it.
 struct Entry {
     template <class T>
-    Entry(QString key, const T& value) : key(std::move(key)), value(Json::Encode(value)) {}
+    Entry(QString key, const T& value, Merge merge = Merge::Replace, QStringList identity = {})
+        : change{std::move(key), Json::Encode(value), merge, std::move(identity)} {}
 
-    QString key;
-    QJsonValue value;
+    Change change;
 };
 
-/// Saves several keys of one file in a single write. A key whose value could not be read is left as it is,
-/// and the save then fails with a `SaveIoError` after writing the others.
+/// Saves several keys of one file in a single write. What cannot be written yet is kept, and written once
+/// the file can be read and written; the save fails only when it could not even be kept.
 void Save(const QString& file, const QList<Entry>& entries);
 
 template <class T>
-void Save(const QString& file, const QString& key, const T& value) {
-    Save(file, {Entry(key, value)});
+void Save(const QString& file, const QString& key, const T& value, Merge merge = Merge::Replace) {
+    Save(file, {Entry(key, value, merge)});
 }
 
 bool KeyExists(const QString& file, const QString& key);
@@ -75,9 +62,11 @@ bool TryLoad(const QString& file, const QString& key, T& value,
     return Guarded(logPrefix, [&] { value = Load(file, key, defaultValue); });
 }
 
+/// A guarded save. Answers whether the value is saved or kept to be saved.
 template <class T>
-void TrySave(const QString& file, const QString& key, const T& value, const QString& logPrefix = SaveFailed) {
-    Guarded(logPrefix, [&] { Save(file, key, value); });
+bool TrySave(const QString& file, const QString& key, const T& value, const QString& logPrefix = SaveFailed,
+             Merge merge = Merge::Replace) {
+    return Guarded(logPrefix, [&] { Save(file, key, value, merge); });
 }
 
 } // namespace Saves

@@ -60,6 +60,8 @@ inline constexpr char ShareKey[] = "198372198313";
 namespace ShopData {
 inline const QString FileName = PathOf("9120831093281/", "2190873198");
 inline constexpr char CoinsKey[] = "2918301983";
+/// Coins won and not yet taken: a spin's or a first solve's, while its popup offers them.
+inline constexpr char OwedCoinsKey[] = "3918273645";
 } // namespace ShopData
 
 namespace Challenges {

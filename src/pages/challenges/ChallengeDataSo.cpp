@@ -23,10 +23,12 @@ void ChallengeDataSo::Initialise() {
 }
 
 void ChallengeDataSo::SaveData() const {
+    if (isStandIn) return;
     Saves::TrySave(FileName, ChallengeDataKey(uniqueId), challengeData, "Fail to save data.");
 }
 
 void ChallengeDataSo::ClaimChallenge() {
+    if (isStandIn) return;
     challengeData->ClaimChallenge();
     SaveData();
 }
@@ -59,6 +61,7 @@ void ChallengeDataSo::LoadData() {
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+    isStandIn = Saves::IsUnread(FileName, ChallengeDataKey(uniqueId));
     // A damaged date would read as now at every launch, and the challenge would never be replaced.
     if (challengeData && TimeUtility::RepairTimestamp(challengeData->generationDate)) SaveData();
 }

@@ -27,6 +27,9 @@ public:
     void ClaimChallenge();
 
     bool IsInitialised() const { return challengeData != nullptr; }
+    /// Whether the saved challenge could not be read, so that this one only stands in for it in this run: it
+    /// is not saved, and its reward cannot be claimed, as the saved one's may have been.
+    bool IsStandIn() const { return isStandIn; }
     ChallengeStatus Status() const { return challengeData->status; }
     int CoinsReward() const { return challengeData->coinsReward; }
     int RequiredGames() const { return challengeData ? challengeData->requiredGames : 0; }
@@ -52,4 +55,5 @@ private:
     QObject* gameLocalizations = nullptr;
     QString uniqueId;
     ChallengePtr challengeData;
+    bool isStandIn = false;
 };

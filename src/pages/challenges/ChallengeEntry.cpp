@@ -32,14 +32,15 @@ void ChallengeEntry::Refresh() {
     Graphic::SetText(progressText, challengeData->ProgressText());
     progressFill->setProperty("fill", challengeData->ProgressValue());
     descriptionText->setProperty("verticalAlignment", Qt::AlignTop);
-    claimButton->SetActiveStatus(status == ChallengeStatus::Completed);
+    claimButton->SetActiveStatus(status == ChallengeStatus::Completed && !challengeData->IsStandIn());
 }
 
 void ChallengeEntry::OnActivated() { Refresh(); }
 
 void ChallengeEntry::ClaimChallenge() {
     // The reward's popup would be refused during a transition, and the reward lost with it.
-    if (status != ChallengeStatus::Completed || IsPageOrPopupAnimating()) return;
+    if (status != ChallengeStatus::Completed || challengeData->IsStandIn() || IsPageOrPopupAnimating())
+        return;
     if (!onClaim(*challengeData)) return;
     status = ChallengeStatus::Claimed;
     ShowClaimed();

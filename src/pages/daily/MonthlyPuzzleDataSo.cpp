@@ -51,5 +51,5 @@ void MonthlyPuzzleDataSo::SaveDay(int day) {
     if (completedDays.contains(day)) return;
     completedDays.append(day);
     Saves::TrySave(SavingData::DailyPuzzle::DataSoFileName, DaysKey(today, month), completedDays,
-                   "Fail to save!");
+                   "Fail to save!", Merge::Join);
 }

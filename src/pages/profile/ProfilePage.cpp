@@ -21,7 +21,10 @@ void ProfilePage::Button_Save() {
         return alerts.ShowAlert(AlertType::Warning, AlertTitle::UsernameTooShort,
                                 AlertDescription::MinimumThreeCharacters);
     }
-    SaveUsername(typed);
+    if (!SaveUsername(typed)) {
+        return alerts.ShowAlert(AlertType::Warning, AlertTitle::ProfileNotSaved,
+                                AlertDescription::PleaseTryAgain);
+    }
     alerts.ShowAlert(AlertType::Success, AlertTitle::ProfileUpdated);
     NavigationManager::Instance().MoveBack();
 }

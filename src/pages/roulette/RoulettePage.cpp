@@ -93,6 +93,9 @@ void RoulettePage::SpinRoulette(Action completion) {
     UpdateVisualData(false);
     freeRoulette->SpinRoulette([this, completion](int value) {
         completion();
+        // Owed with the spin spent, so that a game killed before the reward is taken pays it at its next
+        // launch.
+        CoinsWallet::Instance().Owe(value);
         OnRouletteSpinCompleted(value);
     });
 }
@@ -105,6 +108,11 @@ void RoulettePage::OnRouletteSpinCompleted(int value) {
 }
 
 void RoulettePage::RefillAdSpins() {
+    // Ad spins that cannot be read may have been used up: none are offered until they can be read.
+    if (Saves::IsUnread(Roulette::FileName, Roulette::LastAdSpinDateKey)) {
+        adSpins = 0;
+        return;
+    }
     if (lastAdSpinDate.isEmpty()) {
         adSpins = defaultAdSpins;
         return;
@@ -127,8 +135,9 @@ void RoulettePage::UpdateVisualData(bool withTotal) {
 }
 
 void RoulettePage::SaveFreeSpins() const {
+    // A run that could not read them counted them from zero, and what it counted is added to them.
     Saves::GuardedAgainstFileErrors(
-        [this] { Saves::Save(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins); });
+        [this] { Saves::Save(Roulette::FileName, Roulette::FreeSpinsKey, freeSpins, Merge::Add); });
 }
 
 void RoulettePage::SaveAdSpins() {
@@ -144,7 +153,7 @@ void RoulettePopup::OnActivated() {
     currentReward = RoulettePage::Instance()->CurrentRewardValue();
     Graphic::SetNumber(rewardTextValue, currentReward);
     claim->Offer([this, reward = currentReward](int multiplier) {
-        GrantCoins(reward * multiplier);
+        GrantOwedCoins(reward, multiplier);
         Close();
     });
 }

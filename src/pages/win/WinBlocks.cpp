@@ -31,10 +31,10 @@ void Show(QQuickItem* block, bool fade) {
 
 } // namespace
 
-void ComponentWinCoins::Initialise(Action completeCallback) {
+void ComponentWinCoins::Initialise(int reward, Action completeCallback) {
     clickCallback = std::move(completeCallback);
     Show(this, false);
-    winCoinsReward = MonetizationManager::Instance().WinReward();
+    winCoinsReward = reward;
     Graphic::SetNumber(coinsText, winCoinsReward);
     coinsText->setScale(CoinsStartScale);
     Tweens::Scale(coinsText, 1, CoinsPopDuration, QEasingCurve::OutBack).SetDelay(FadeInDuration / 2);
@@ -42,9 +42,7 @@ void ComponentWinCoins::Initialise(Action completeCallback) {
 }
 
 void ComponentWinCoins::Pay(int multiplier) {
-    const int coins = winCoinsReward * multiplier;
-    CoinsWallet::Instance().AddCoins(coins);
-    AlertsManager::Instance().ShowAlert(AlertType::Success, AlertTitle::RewardGranted, std::nullopt, coins);
+    GrantOwedCoins(std::exchange(winCoinsReward, 0), multiplier);
     AnimateDisable();
 }
 

@@ -12,8 +12,9 @@ class ComponentWinCoins : public Node {
     Q_PROPERTY(RewardClaim* claim MEMBER claim REQUIRED)
 
 public:
-    /// `completeCallback` runs once the reward is paid and the block has gone.
-    void Initialise(Action completeCallback);
+    /// Offers the coins that the wallet owes for the solve. `completeCallback` runs once they are paid and
+    /// the block has gone.
+    void Initialise(int reward, Action completeCallback);
 
 private:
     void Pay(int multiplier);

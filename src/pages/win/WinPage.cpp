@@ -1,5 +1,7 @@
 #include "pages/win/WinPage.h"
 
+#include "economy/CoinsWallet.h"
+#include "economy/MonetizationManager.h"
 #include "engine/Tweens.h"
 #include "framework/AnimationData.h"
 #include "framework/GlobalEvents.h"
@@ -24,6 +26,11 @@ void WinPage::PuzzleCompleted(GamePlayType type, PuzzleCategory, PuzzleDifficult
                               bool isSkipUsed, bool isFirstTimeSolved) {
     isNewPuzzle = isFirstTimeSolved;
     skipUsed = isSkipUsed;
+    // Owed from now on, so that a game killed before the coins are taken pays them at its next launch.
+    if (isNewPuzzle && !skipUsed) {
+        winReward = MonetizationManager::Instance().WinReward();
+        CoinsWallet::Instance().Owe(winReward);
+    }
     gamePlayType = type;
     difficulty = puzzleDifficulty;
     emit CompletionChanged();
@@ -65,7 +72,7 @@ void WinPage::Show() {
     } else if (skipUsed) {
         InitialisePages(false);
     } else {
-        winCoins->Initialise([this] { InitialisePages(true); });
+        winCoins->Initialise(std::exchange(winReward, 0), [this] { InitialisePages(true); });
     }
 }
 

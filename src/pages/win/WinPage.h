@@ -56,6 +56,8 @@ private:
     PuzzleDifficulty difficulty = PuzzleDifficulty::Easy;
     bool skipUsed = false;
     bool isNewPuzzle = false;
+    /// The coins of the solve, owed until the player takes them.
+    int winReward = 0;
     ComponentLevelsCompleted* levelsCompleted = nullptr;
     ComponentNewPuzzleCompleted* newPuzzleCompleted = nullptr;
     ComponentDailyPuzzleCompleted* dailyPuzzleCompleted = nullptr;

@@ -41,8 +41,9 @@ class LoggedHandset : public IHandset {
 
 void ProvideDesktopServices(PlatformServices& services, const QDir& dataFolder,
                             const std::optional<NakamaServer>& backend) {
-    services.saves = std::make_unique<JsonSaveStore>(dataFolder);
-    services.preferences = std::make_unique<IniPreferences>(dataFolder);
+    auto saves = std::make_unique<JsonSaveStore>(dataFolder);
+    services.preferences = std::make_unique<IniPreferences>(dataFolder, *saves);
+    services.saves = std::move(saves);
     services.http = std::make_unique<QtHttpClient>();
     services.analytics = std::make_unique<AnalyticsFile>(dataFolder);
     services.consent = std::make_unique<LocalConsent>();

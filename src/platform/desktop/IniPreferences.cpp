@@ -4,16 +4,29 @@
 
 #include "engine/Log.h"
 #include "platform/desktop/DamagedFiles.h"
+#include "platform/desktop/JsonFiles.h"
 
-IniPreferences::IniPreferences(const QDir& folder) : path(folder.filePath("preferences.ini")) {
-    bool isDamaged = false;
-    {
-        const QSettings file(path, QSettings::IniFormat);
-        for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
-        isDamaged = file.status() != QSettings::NoError;
+IniPreferences::IniPreferences(const QDir& folder, JsonFolder& files)
+    : path(folder.filePath(FileName)), files(files), kept(*this, files, folder, "preferences") {
+    try {
+        values = kept.Read(FileName).toVariantMap();
+    } catch (const SaveFormatError&) {
+        // What could be read goes into a sound file at once, or the next launch would find nothing at all.
+        // The settings keep what they parsed, so the damage is seen once only, here.
+        values = Parse().first;
+        if (!KeepDamagedFileAside(path)) {
+            kept.NoteUnread(FileName);
+            return;
+        }
+        QList<Change> readable;
+        for (const auto& [key, value] : values.asKeyValueRange())
+            readable.append({key, QJsonValue::fromVariant(value)});
+        Store(readable);
+    } catch (const SaveError& error) {
+        Log::Info(QString("The preferences could not be read, so what they hold stays as it is: ") +
+                  error.what());
+        kept.NoteUnread(FileName);
     }
-    // What could be read goes into a sound file at once, or the next launch would find nothing at all.
-    if (isDamaged && KeepDamagedFileAside(path)) SetValues({});
 }
 
 bool IniPreferences::HasKey(const QString& key) const { return values.contains(key); }
@@ -28,20 +41,52 @@ QString IniPreferences::GetString(const QString& key, const QString& defaultValu
     return values.value(key, defaultValue).toString();
 }
 
-void IniPreferences::SetValues(const QVariantMap& newValues) {
-    values.insert(newValues);
-    Write();
+void IniPreferences::Store(const QList<Change>& changes) {
+    for (const Change& change : changes) {
+        if (change.IsRemoval()) {
+            values.remove(change.key);
+        } else {
+            values.insert(change.key, change.value.toVariant());
+        }
+    }
+    try {
+        kept.Write(FileName, changes);
+    } catch (const SaveError& error) {
+        Log::Info(QString("The preferences could not be written: ") + error.what());
+    }
 }
 
-void IniPreferences::DeleteKey(const QString& key) {
-    if (values.remove(key) > 0) Write(key);
+std::pair<QVariantMap, bool> IniPreferences::Parse() const {
+    const QSettings file(path, QSettings::IniFormat);
+    QVariantMap content;
+    for (const QString& key : file.allKeys()) content.insert(key, file.value(key));
+    return {content, file.status() == QSettings::NoError};
 }
 
-void IniPreferences::Write(const QString& removedKey) const {
-    // All of them, so that this write also makes up for a failed one or a file that was kept aside.
+QJsonObject IniPreferences::ReadWhole(const QString&) {
+    if (!QFileInfo::exists(path)) return {};
+    // The settings' own read tells no refused open from a damaged file.
+    files.ReadBytes(path);
+    const auto [content, isWhole] = Parse();
+    if (!isWhole) throw SaveFormatError(path + ": the file is damaged");
+    return QJsonObject::fromVariantMap(content);
+}
+
+void IniPreferences::WriteWhole(const QString&, const QJsonObject& content) {
     QSettings file(path, QSettings::IniFormat);
-    if (!removedKey.isEmpty()) file.remove(removedKey);
-    for (const auto& [name, stored] : values.asKeyValueRange()) file.setValue(name, stored);
+    for (const QString& key : file.allKeys()) {
+        if (!content.contains(key)) file.remove(key);
+    }
+    for (auto entry = content.begin(); entry != content.end(); ++entry) {
+        const QJsonValue value = entry.value();
+        file.setValue(entry.key(),
+                      value.isArray() ? QVariant(value.toVariant().toStringList()) : value.toVariant());
+    }
     file.sync();
-    if (file.status() != QSettings::NoError) Log::Info("The preferences could not be written to " + path);
+    if (file.status() != QSettings::NoError)
+        throw SaveIoError(path + ": the preferences could not be written");
+}
+
+void IniPreferences::KeepAside(const QString&) {
+    if (!KeepDamagedFileAside(path)) JsonFiles::ThrowFileError(path);
 }

@@ -46,8 +46,18 @@ void ExternalLinksManager::DeleteRankingRequest() {
     PopupManager::Instance().TryClose(Popup::DeleteRankingData);
 }
 
+bool ExternalLinksManager::IsSocialRewardGiven(SocialPlatform platform) {
+    if (Saves::IsUnread(FileName, SocialMediaKey(platform))) LoadSocialReward(platform);
+    return rewardedPlatforms.contains(platform) || Saves::IsUnread(FileName, SocialMediaKey(platform));
+}
+
+bool ExternalLinksManager::IsShareRewardGiven() {
+    if (Saves::IsUnread(FileName, ShareKey)) LoadShareReward();
+    return shareRewardGiven || Saves::IsUnread(FileName, ShareKey);
+}
+
 void ExternalLinksManager::UpdateSocialMediaData(SocialPlatform platform, int rewardValue) {
-    const bool isFirstVisit = rewardedPlatforms.insert(platform).second;
+    const bool isFirstVisit = !IsSocialRewardGiven(platform) && rewardedPlatforms.insert(platform).second;
     if (isFirstVisit) Saves::TrySave(FileName, SocialMediaKey(platform), true, "Cannot save data. ");
 
     AnalyticsServices::SendEvent("SocialMedia", {{"SocialPlatform", platform}});
@@ -60,16 +70,23 @@ QString ExternalLinksManager::ShareText() {
 }
 
 void ExternalLinksManager::PuzzleShared() {
-    if (std::exchange(shareRewardGiven, true)) return;
+    if (IsShareRewardGiven()) return;
+    shareRewardGiven = true;
     Saves::GuardedAgainstFileErrors([] { Saves::Save(FileName, ShareKey, true); });
 }
 
 void ExternalLinksManager::OnCreated() {
     Singleton::OnCreated();
-    for (SocialPlatform platform : AllValuesOf<SocialPlatform>()) {
-        Saves::Guarded("Cannot load data. ", [&] {
-            if (Saves::Load<bool>(FileName, SocialMediaKey(platform))) rewardedPlatforms.insert(platform);
-        });
-    }
+    for (SocialPlatform platform : AllValuesOf<SocialPlatform>()) LoadSocialReward(platform);
+    LoadShareReward();
+}
+
+void ExternalLinksManager::LoadSocialReward(SocialPlatform platform) {
+    Saves::Guarded("Cannot load data. ", [&] {
+        if (Saves::Load<bool>(FileName, SocialMediaKey(platform))) rewardedPlatforms.insert(platform);
+    });
+}
+
+void ExternalLinksManager::LoadShareReward() {
     Saves::TryLoad(FileName, ShareKey, shareRewardGiven, false, "Fail to load share reward data: ");
 }

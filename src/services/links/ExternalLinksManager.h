@@ -23,18 +23,23 @@ public:
     /// Writes the mail that asks for it, and stops uploading.
     void DeleteRankingRequest();
 
-    bool IsSocialRewardGiven(SocialPlatform platform) const { return rewardedPlatforms.contains(platform); }
+    /// A reward whose flag cannot be read counts as given, so that it is not paid twice: it waits for the
+    /// flag to be read. These two read it again first.
+    bool IsSocialRewardGiven(SocialPlatform platform);
+    bool IsShareRewardGiven();
     /// Opens the maker's page there, and pays the first time.
     void UpdateSocialMediaData(SocialPlatform platform, int rewardValue);
 
     static QString ShareText();
-    bool IsShareRewardGiven() const { return shareRewardGiven; }
     void PuzzleShared();
 
 protected:
     void OnCreated() override;
 
 private:
+    void LoadSocialReward(SocialPlatform platform);
+    void LoadShareReward();
+
     std::set<SocialPlatform> rewardedPlatforms;
     bool shareRewardGiven = false;
 };

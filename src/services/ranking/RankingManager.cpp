@@ -53,7 +53,9 @@ QUrl RankingManager::FlagSprite(const QString& flagCode) {
 }
 
 void RankingManager::SendData(Action callback) {
-    if (sendRequestInProgress || sent.rankingDataDeleted) return;
+    // Until the record can be read, nobody knows whether the player asked for their data to be deleted.
+    if (sent.IsUnread()) sent.LoadData();
+    if (sendRequestInProgress || sent.IsUnread() || sent.rankingDataDeleted) return;
     sendRequestInProgress = true;
 
     const auto finish = [this, callback](const Action&) {
@@ -68,6 +70,11 @@ void RankingManager::SendData(Action callback) {
 void RankingManager::GetLeaderboard() {
     if (!Backend().IsReachable()) return Fail(RankingError::NoInternet);
     SaveRankingData(false);
+    if (sent.IsUnread()) sent.LoadData();
+    if (sent.IsUnread()) {
+        Log::Info("What the rankings were told could not be read, so nothing is sent to them");
+        return Fail(RankingError::LoginError);
+    }
 
     if (sendRequestInProgress) {
         DelayedActions::DelayUntilFalse([this] { GetLeaderboard(); },

@@ -51,15 +51,30 @@ void RankingRecord::SaveScore(const PointsData& sent) {
 }
 
 void RankingRecord::SaveDataDeleted(bool isDeleted) {
+    // A flag that could not be read may differ from the default: the player's word is saved all the same.
+    if (Saves::IsUnread(FileName, DataDeletedKey)) {
+        rankingDataDeleted = isDeleted;
+        return Saves::GuardedAgainstFileErrors([&] { Saves::Save(FileName, DataDeletedKey, isDeleted); });
+    }
     Change([&] { rankingDataDeleted = isDeleted; });
 }
 
-void RankingRecord::Change(const std::function<void()>& change) {
-    const RankingRecord before = *this;
-    change();
-    if (*this == before) return;
+bool RankingRecord::IsUnread() const {
+    bool isUnread = false;
+    RankingRecord copy = *this;
+    ForEachValue(copy, [&](const char* key, const auto&) { isUnread |= Saves::IsUnread(FileName, key); });
+    return isUnread;
+}
 
+// Only what changed: a run that could not read the file must not put its defaults in the place of the rest.
+void RankingRecord::Change(const std::function<void()>& change) {
+    RankingRecord before = *this;
+    change();
+    QMap<QString, QJsonValue> saved;
+    ForEachValue(before, [&](const char* key, const auto& value) { saved[key] = Json::Encode(value); });
     QList<Saves::Entry> entries;
-    ForEachValue(*this, [&](const char* key, const auto& value) { entries.append({key, value}); });
-    Saves::GuardedAgainstFileErrors([&] { Saves::Save(FileName, entries); });
+    ForEachValue(*this, [&](const char* key, const auto& value) {
+        if (Json::Encode(value) != saved[key]) entries.append({key, value});
+    });
+    if (!entries.isEmpty()) Saves::GuardedAgainstFileErrors([&] { Saves::Save(FileName, entries); });
 }

@@ -12,6 +12,8 @@ struct RankingRecord {
     void SaveUsernameData(const QString& sentName, int sentAvatarIndex);
     void SaveScore(const PointsData& sent);
     void SaveDataDeleted(bool isDeleted);
+    /// Whether some of it could not be read, so that what the backend was told is not known.
+    bool IsUnread() const;
 
     bool operator==(const RankingRecord&) const = default;
 

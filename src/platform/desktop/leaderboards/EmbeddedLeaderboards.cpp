@@ -55,7 +55,7 @@ void EmbeddedLeaderboards::ReadOwnEntry(const QString& statistic, Requester<Lead
 
 QJsonValue EmbeddedLeaderboards::Read(const QString& key) {
     try {
-        return store.Read(FileName, key).value_or(QJsonValue());
+        return store.ReadWhole(FileName).value(key);
     } catch (const SaveError&) {
         // The next login makes a new player, to whom the game then sends everything again.
         return {};
@@ -64,7 +64,10 @@ QJsonValue EmbeddedLeaderboards::Read(const QString& key) {
 
 void EmbeddedLeaderboards::Write(const QJsonObject& values, const Requester<>& requester) {
     try {
-        store.Write(FileName, values);
+        QJsonObject content = store.ReadWhole(FileName);
+        for (auto entry = values.begin(); entry != values.end(); ++entry)
+            content.insert(entry.key(), entry.value());
+        store.WriteWhole(FileName, content);
     } catch (const SaveError& error) {
         return requester.Fail(error.what());
     }

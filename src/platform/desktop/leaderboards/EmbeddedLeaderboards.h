@@ -19,5 +19,6 @@ private:
     QJsonValue Read(const QString& key);
     void Write(const QJsonObject& values, const Requester<>& requester);
 
-    JsonSaveStore store;
+    /// It stands for a server, so a write either works or fails.
+    JsonFolder store;
 };
