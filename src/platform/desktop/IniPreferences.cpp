@@ -56,19 +56,20 @@ void IniPreferences::Store(const QList<Change>& changes) {
     }
 }
 
-std::pair<QVariantMap, bool> IniPreferences::Parse() const {
+std::pair<QVariantMap, QSettings::Status> IniPreferences::Parse() const {
     const QSettings file(path, QSettings::IniFormat);
     QVariantMap content;
     for (const QString& key : file.allKeys()) content.insert(key, file.value(key));
-    return {content, file.status() == QSettings::NoError};
+    return {content, file.status()};
 }
 
 QJsonObject IniPreferences::ReadWhole(const QString&) {
     if (!QFileInfo::exists(path)) return {};
-    // The settings' own read tells no refused open from a damaged file.
+    // The settings' own read gives no reason for a refused open.
     files.ReadBytes(path);
-    const auto [content, isWhole] = Parse();
-    if (!isWhole) throw SaveFormatError(path + ": the file is damaged");
+    const auto [content, status] = Parse();
+    if (status == QSettings::AccessError) throw SaveIoError(path + ": the file could not be read");
+    if (status == QSettings::FormatError) throw SaveFormatError(path + ": the file is damaged");
     return QJsonObject::fromVariantMap(content);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QSettings>
 #include <QVariantMap>
 
 #include "platform/Preferences.h"
@@ -31,7 +32,7 @@ public:
 
 private:
     /// What the file holds, as far as it can be read, and whether all of it could be.
-    std::pair<QVariantMap, bool> Parse() const;
+    std::pair<QVariantMap, QSettings::Status> Parse() const;
 
     QString path;
     /// What the game reads.

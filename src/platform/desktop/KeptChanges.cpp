@@ -70,6 +70,20 @@ QJsonObject EntryObject(const QString& id, const QString& file, const Change& ch
             {"removed", removed}};
 }
 
+/// Whether a change that counts from the default leaves what is saved as it is.
+bool ChangesNothing(const Change& change, const QJsonArray& removed) {
+    if (change.IsRemoval()) return false;
+    switch (change.merge) {
+        case Merge::Replace: return false;
+        case Merge::Add:
+        case Merge::Larger:
+        case Merge::Smaller:
+            return change.value.isString() ? change.value.toString().isEmpty() : change.value.toDouble() == 0;
+        case Merge::Join: return change.value.toArray().isEmpty() && removed.isEmpty();
+    }
+    return false;
+}
+
 QString NotKept(const SaveError& error, const SaveError& journalError) {
     return QString(error.what()) + ", and it could not be kept either: " + journalError.what();
 }
@@ -256,7 +270,7 @@ QList<KeptChanges::Entry> KeptChanges::EntriesFor(const QString& file) const {
                 if (!now.contains(identity)) entry.removed.append(identity);
             }
         }
-        entries.append(entry);
+        if (!ChangesNothing(entry.change, entry.removed)) entries.append(entry);
     }
     return entries;
 }
