@@ -437,11 +437,7 @@ TEST_F(Challenges, AClaimCutShortByAKillIsOfferedAgainAtTheNextLaunchAndPaidOnce
         OpenChallenges();
         game.Tap("claim/any");
         ASSERT_TRUE(game.IsOpen(Popup::ChallengesReward));
-        if (duringItsAd) {
-            game.Tap("claimWithAd");
-            game.SetPaused(true);
-        }
-        game.Kill();
+        game.KillOnReward(duringItsAd);
 
         game.Launch();
         EXPECT_EQ(game.TextOf("coins").toInt(), coins);

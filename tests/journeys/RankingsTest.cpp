@@ -55,7 +55,18 @@ INSTANTIATE_TEST_SUITE_P(Backends, Rankings, testing::Values(Backend::Embedded, 
                          [](const auto& backend) { return NameOf(backend.param); });
 
 /// Only a shared server has rivals, and one of them stays ahead of the player.
-class SharedRankings : public Rankings {};
+class SharedRankings : public Rankings {
+protected:
+    /// Once the player is on the boards, asks for their data to be deleted, and stays in the settings.
+    void AskForDeletion() {
+        OpenRankings();
+        game.Tap("backArrow");
+        game.services.apps.hasMailComposer = true;
+        game.OpenFromMenu("menuSettings");
+        game.Tap("deleteRankingData");
+        game.Tap("popupAction");
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Backends, SharedRankings, testing::Values(Backend::Nakama),
                          [](const auto& backend) { return NameOf(backend.param); });
@@ -232,12 +243,7 @@ TEST_P(SharedRankings, EachRunSendsTheDailyAndWeeklyPointsAndTheTotalWhenItChang
 }
 
 TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpened) {
-    OpenRankings();
-    game.Tap("backArrow");
-    game.services.apps.hasMailComposer = true;
-    game.OpenFromMenu("menuSettings");
-    game.Tap("deleteRankingData");
-    game.Tap("popupAction");
+    AskForDeletion();
     ASSERT_EQ(game.services.apps.mails.size(), 1);
     const Mail& request = game.services.apps.mails[0];
     EXPECT_EQ(request.to, "privacy@quenmoor.example");
@@ -262,12 +268,7 @@ TEST_P(SharedRankings, AfterADeletionRequestNothingIsSentUntilTheRankingsAreOpen
 }
 
 TEST_P(SharedRankings, ADeletionRequestHoldsWhileTheRecordOfWhatWasSentCannotBeRead) {
-    OpenRankings();
-    game.Tap("backArrow");
-    game.services.apps.hasMailComposer = true;
-    game.OpenFromMenu("menuSettings");
-    game.Tap("deleteRankingData");
-    game.Tap("popupAction");
+    AskForDeletion();
     game.Tap("backArrow");
 
     server->requests.clear();

@@ -154,11 +154,7 @@ TEST_F(Spins, AGameKilledBeforeItsRewardIsTakenPaysItOnceAtTheNextLaunchAndTheSp
         OpenWheel();
         Spin();
         const int won = game.TextOf("rouletteReward").toInt();
-        if (duringItsAd) {
-            game.Tap("claimWithAd");
-            game.SetPaused(true);
-        }
-        game.Kill();
+        game.KillOnReward(duringItsAd);
 
         game.Launch();
         game.Wait(1);

@@ -305,11 +305,13 @@ TEST_F(SavesUnderFault, WhatIsChangedWhileTheFilesCannotBeReadMidRunIsSavedOnceT
     game.services.store.failReads = false;
     SolveALevel(game);
     const QString coins = game.TextOf("coins");
+    const int points = PlayerRecord::Current().TotalPoints();
     game.Quit();
     game.log.Take("Kept to be saved");
 
     game.Launch();
     EXPECT_EQ(game.TextOf("coins"), coins);
+    EXPECT_EQ(PlayerRecord::Current().TotalPoints(), points);
     EXPECT_EQ(PlayerProfile::Current().Username(), "Cleo");
     EXPECT_EQ(GameOptions::IsOptionEnabled(Option::Timer), timer);
     EXPECT_EQ(GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Sticks), 2);

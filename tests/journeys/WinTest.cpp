@@ -105,11 +105,7 @@ TEST_F(Win, AGameKilledBeforeTheCoinsOfAFirstSolveAreTakenPaysThemOnceAtTheNextL
         game.RestartWithoutRewardPopups();
         const int coins = game.TextOf("coins").toInt();
         SolveFirstLevel();
-        if (duringItsAd) {
-            game.Tap("claimWithAd");
-            game.SetPaused(true);
-        }
-        game.Kill();
+        game.KillOnReward(duringItsAd);
 
         game.Launch();
         game.Wait(1);

@@ -16,6 +16,14 @@ protected:
     }
 
     QStringList Journals() const { return QDir(game.DataPath("kept")).entryList(QDir::Files); }
+
+    /// 443 coins saved, and a run that could not read them and won 10.
+    void KeepTenCoinsOfARunThatCouldNotReadThem() {
+        Saves::Save("file", "coins", 443);
+        NewRun(true);
+        EXPECT_THROW(Saves::Read("file", "coins"), SaveIoError);
+        Saves::Save("file", "coins", 10, Merge::Add);
+    }
 };
 
 TEST_F(KeptChangesTest, AChangeWhoseFileCannotBeReadIsSavedAtTheFirstReadThatWorksInAnyLaterRun) {
@@ -70,10 +78,7 @@ TEST_F(KeptChangesTest, WhatARunThatCouldNotReadCountedMeetsWhatIsSavedByItsMerg
 }
 
 TEST_F(KeptChangesTest, ACountKeptInOneRunIsAddedOnceHoweverOftenItIsSavedAfterTheFileReadsAgain) {
-    Saves::Save("file", "coins", 443);
-    NewRun(true);
-    EXPECT_THROW(Saves::Read("file", "coins"), SaveIoError);
-    Saves::Save("file", "coins", 10, Merge::Add);
+    KeepTenCoinsOfARunThatCouldNotReadThem();
     game.services.store.failingReads.clear();
     Saves::Save("file", "coins", 15, Merge::Add);
     Saves::Save("file", "coins", 12, Merge::Add);
@@ -88,10 +93,7 @@ TEST_F(KeptChangesTest, ACountKeptInOneRunIsAddedOnceHoweverOftenItIsSavedAfterT
 }
 
 TEST_F(KeptChangesTest, AKeptChangeIsAppliedOnceThoughTheGameIsKilledBeforeItsJournalIsTidiedUp) {
-    Saves::Save("file", "coins", 443);
-    NewRun(true);
-    EXPECT_THROW(Saves::Read("file", "coins"), SaveIoError);
-    Saves::Save("file", "coins", 10, Merge::Add);
+    KeepTenCoinsOfARunThatCouldNotReadThem();
     const QString journal = "kept/" + Journals().value(0);
     const QByteArray kept = game.ReadFile(journal);
     ASSERT_FALSE(kept.isEmpty());

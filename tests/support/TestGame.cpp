@@ -86,6 +86,14 @@ void TestGame::Restart() {
     Launch();
 }
 
+void TestGame::KillOnReward(bool duringItsAd) {
+    if (duringItsAd) {
+        Tap("claimWithAd");
+        SetPaused(true);
+    }
+    Kill();
+}
+
 void TestGame::Wait(Seconds duration) {
     const Seconds end = clock.Elapsed() + duration;
     do {

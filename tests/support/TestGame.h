@@ -36,6 +36,9 @@ public:
     void Kill();
     /// Quits, and launches again on the same data folder.
     void Restart();
+    /// Ends the game as a phone may while a reward is offered: on its popup, or during the ad that would
+    /// multiply it, which pauses the game first.
+    void KillOnReward(bool duringItsAd);
     void SetPaused(bool paused) { game->stage.SetPaused(paused); }
 
     // Time
