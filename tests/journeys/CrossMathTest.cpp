@@ -301,6 +301,18 @@ TEST_F(CrossMath, TwoFingersZoomAndOnePansWithinTheBoardsEdges) {
     EXPECT_NEAR(shift(), 0, 0.01);
 }
 
+TEST_F(CrossMath, APinchZoomsOnlyInTheFramesInWhichBothFingersMove) {
+    const QPointF middle = game.CenterOf("crossMathBoard");
+    const QPointF step(100, 0);
+    game.Touch({{0, middle}});
+    game.Touch({{0, middle}, {1, middle + step}});
+    game.Touch({{0, middle}, {1, middle + step * 1.4}});
+    EXPECT_DOUBLE_EQ(Zoom(), 1) << "one finger held still";
+    game.Touch({{0, middle - step * 0.1}, {1, middle + step * 1.3}});
+    EXPECT_DOUBLE_EQ(Zoom(), 1.2) << "measured from where the fingers came down";
+    game.Touch({});
+}
+
 TEST_F(CrossMath, TheZoomButtonCentresABoardThatWasPinchedBackBeforeItZoomsIn) {
     const QPointF middle = game.CenterOf("crossMathBoard");
     const QPointF step(100, 0);
