@@ -95,6 +95,16 @@ TEST_P(Rankings, TheOwnBoardsNeedNoNetworkWhileAServerNeedsOne) {
     EXPECT_EQ(game.IsOpen(Popup::ConnectivityPopup), server.has_value());
 }
 
+TEST_P(SharedRankings, ABoardThatHoldsSomebodyElseButNotYetThePlayerDoesNotCallThePlayerAlone) {
+    server->AddRival("Zoë$_3$_1", 128);
+    // The player's points have not reached the daily board, as when it was emptied just after they were sent.
+    server->Own().scores.remove(LeaderboardNames::Daily);
+    server->faults["POST /v2/leaderboard/PelloDailyRanking"] = {200, "{}"};
+    OpenRankings();
+    EXPECT_EQ(Podium(1), Shown("Zoë", "128"));
+    EXPECT_FALSE(game.IsShown("rankingAlone"));
+}
+
 TEST_P(SharedRankings, ABoardLongerThanThePodiumListsTheRestFromTheFourthPlace) {
     for (int rank = 1; rank <= 4; ++rank)
         server->AddRival(QString("Rival%1$_2$_1").arg(rank), 500 - rank * 100);
