@@ -143,9 +143,12 @@ TEST_P(SharedRankings, NamesReadAsTheirCharactersStandWhateverTheyTellTheTextToD
     // An override that would show the name backwards, and an isolated word of Hebrew between two marks.
     server->AddRival("\u202Eevil.exe$_2$_1", 300);
     server->AddRival("\u200Fa\u2067\u05D3\u05E0\u05D4\u2069b$_2$_1", 200);
+    // Enough marks to fill the room that a long name is cut to.
+    server->AddRival(QString(64, u'\u200F') + "Mallory$_4$_1", 100);
     OpenRankings();
     EXPECT_EQ(Podium(1).first, "evil.exe");
     EXPECT_EQ(Podium(2).first, "a\u05D3\u05E0\u05D4b");
+    EXPECT_EQ(Podium(3).first, "Mallory");
 }
 
 TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {
