@@ -1,4 +1,5 @@
 #include "framework/utility/ListExtensions.h"
+#include "gameplay/crossmath/CrossMathManager.h"
 #include "platform/desktop/IniPreferences.h"
 #include "support/CrossMathPlayer.h"
 #include "support/CrossMathRing.h"
@@ -242,6 +243,20 @@ TEST_F(CrossMath, AnInterruptedDragOrFlightLosesNoTileAndLeavesInputUnlocked) {
     EXPECT_EQ(Shown(), "8 _ 6 _ | 4 3");
     game.Tap("undoButton");
     EXPECT_EQ(Shown(), "8 _ _ _ | 6 4 3");
+}
+
+TEST_F(CrossMath, APuzzleSetUpWhileAPocketTileIsHeldDealsAWholePocketOfItsOwn) {
+    const QPointF onTile = game.CenterOf(Tile(8));
+    game.Touch({{0, onTile}});
+    game.Touch({{0, onTile + QPointF(0, 100)}});
+    // As the mode sets up each puzzle that it shows. Leaving the page would have ended the drag first.
+    auto* mode = Scene::FindFirst<CrossMathManager>(Scene::Root());
+    const auto next = CrossMathRing::Create();
+    mode->Board().Initialise(next, *mode);
+    mode->Pocket().Initialise(next, *mode);
+    game.Wait(TestGame::ReactionTime);
+    game.Touch({});
+    EXPECT_EQ(Shown(), "_ _ _ _ | 8 6 4 3");
 }
 
 TEST_F(CrossMath, ShowingTheModeAgainBeforeItIsLaidOutLaysItOutOnce) {
