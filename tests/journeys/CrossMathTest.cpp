@@ -23,6 +23,17 @@ TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);
 }
 
+TEST_F(Journey, ACrossMathPocketShowsNoTileWhileItsBoardIsStillBeingLaidOut) {
+    game.RestartWithoutRewardPopups();
+    game.ShowCard(PuzzleCategory::CrossMath);
+    game.QuickTap("playButton");
+    game.Wait(0.3);
+    EXPECT_THAT(PocketTiles(), IsEmpty()) << "the tiles that are made ahead wait out of sight";
+    game.Wait(TestGame::ReactionTime);
+    SolveCrossMath(game);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
+}
+
 TEST_F(Journey, OnlyAPuzzleParkedAtTheChosenDifficultyIsOfferedAndANewOneReplacesIt) {
     const auto ring = CrossMathRing::Create();
     GameManager::Instance().AddPuzzleInStorage(GamePlayType::Endless, ring);
