@@ -6,19 +6,26 @@
 #include <QResource>
 #include <mutex>
 
+#include "engine/Log.h"
+
 namespace {
 
-// The fonts are embedded uncompressed, so that the font database reads them where they lie rather than
-// holding a copy of each.
 void LoadFonts() {
-    for (const QFileInfo& font : QDir(":/fonts").entryInfoList()) {
-        const QResource file(font.filePath());
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size()));
-    }
+    for (const QFileInfo& font : QDir(":/fonts").entryInfoList()) Game::LoadFont(font.filePath());
 }
 
 } // namespace
+
+// The fonts are embedded uncompressed, so that the font database reads them where they lie rather than
+// holding a copy of each.
+void Game::LoadFont(const QString& resource) {
+    const QResource file(resource);
+    if (file.compressionAlgorithm() != QResource::NoCompression)
+        return Log::Error("The font " + resource + " is embedded compressed, and is left out.");
+    const auto data = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size());
+    if (QFontDatabase::addApplicationFontFromData(data) < 0)
+        Log::Error("The font " + resource + " could not be added.");
+}
 
 Game::Game(Clock& clock, QSize screenSize) : stage(clock, screenSize) {
     static std::once_flag fontsLoaded;

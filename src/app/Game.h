@@ -10,6 +10,8 @@ public:
     Game(Clock& clock, QSize screenSize);
 
     static QUrl SceneAddress(const QString& name);
+    /// Adds the font that the resource holds to those that texts can use, or logs why it cannot.
+    static void LoadFont(const QString& resource);
 
     /// Shows the first scene. The loading scene goes on from there by itself.
     void Launch(const QUrl& scene = SceneAddress("LoadingScene"));

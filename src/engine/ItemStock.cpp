@@ -24,6 +24,9 @@ void ItemStock::MakeAhead(const QList<Kind>& kinds, int frames) {
 }
 
 void ItemStock::PutAside(QQmlComponent* itemTemplate, QQuickItem* item) {
+    // Two owners may let go of one item, a dragged tile say, and the first may have destroyed it: kept, it
+    // would be deleted at the end of the frame and served again all the same.
+    if (Lifecycle::Current().IsDestroyed(item)) return;
     Tweens::Kill(item);
     item->setScale(1);
     item->setParent(Hidden());

@@ -33,7 +33,7 @@ public:
     void MakeAhead(const QList<Kind>& kinds, int frames);
     void StopMaking() { making.Kill(); }
 
-    /// Takes the item out of sight, to serve again as one of its template.
+    /// Takes the item out of sight, to serve again as one of its template. One that is destroyed is let go.
     void PutAside(QQmlComponent* itemTemplate, QQuickItem* item);
     /// An item of the template under the parent: one of the stock, or else a new one made with the
     /// properties.

@@ -54,6 +54,16 @@ TEST_F(ItemStockTest, ItemsAreMadeAShareAFrameUnderAHiddenOwnerAndServeBeforeNew
     EXPECT_EQ(Held().size(), 2) << "only what the stock lacks is made";
 }
 
+TEST_F(ItemStockTest, AnItemOnItsWayOutIsNotKeptToServeAgain) {
+    ItemStock stock(*owner);
+    const QPointer doomed = stock.Take<QQuickItem>(tile, board);
+    Scene::Destroy(doomed);
+    stock.PutAside(tile, doomed);
+    EXPECT_NE(stock.Take<QQuickItem>(tile, board), doomed);
+    game.StepFrame();
+    EXPECT_FALSE(doomed);
+}
+
 TEST_F(ItemStockTest, AnUndrawnStockKeepsItsItemsOutOfTheWindowUntilTaken) {
     ItemStock stock(*owner, ItemStock::Keeping::Undrawn);
     stock.MakeAhead({{tile, 1}}, 1);

@@ -1,4 +1,5 @@
 #include "framework/utility/ListExtensions.h"
+#include "gameplay/crossmath/CrossMathManager.h"
 #include "platform/desktop/IniPreferences.h"
 #include "support/CrossMathPlayer.h"
 #include "support/CrossMathRing.h"
@@ -20,6 +21,17 @@ TEST_F(Journey, ACrossMathPuzzleOfEachDifficultyIsSolvedByDragsAndTaps) {
         game.Tap("homeButton");
     }
     EXPECT_EQ(Reported("PuzzleCompleted").size(), 4);
+}
+
+TEST_F(Journey, ACrossMathPocketShowsNoTileWhileItsBoardIsStillBeingLaidOut) {
+    game.RestartWithoutRewardPopups();
+    game.ShowCard(PuzzleCategory::CrossMath);
+    game.QuickTap("playButton");
+    game.Wait(0.3);
+    EXPECT_THAT(PocketTiles(), IsEmpty()) << "the tiles that are made ahead wait out of sight";
+    game.Wait(TestGame::ReactionTime);
+    SolveCrossMath(game);
+    EXPECT_EQ(game.CurrentPage(), PageName::Win);
 }
 
 TEST_F(Journey, OnlyAPuzzleParkedAtTheChosenDifficultyIsOfferedAndANewOneReplacesIt) {
@@ -244,6 +256,20 @@ TEST_F(CrossMath, AnInterruptedDragOrFlightLosesNoTileAndLeavesInputUnlocked) {
     EXPECT_EQ(Shown(), "8 _ _ _ | 6 4 3");
 }
 
+TEST_F(CrossMath, APuzzleSetUpWhileAPocketTileIsHeldDealsAWholePocketOfItsOwn) {
+    const QPointF onTile = game.CenterOf(Tile(8));
+    game.Touch({{0, onTile}});
+    game.Touch({{0, onTile + QPointF(0, 100)}});
+    // As the mode sets up each puzzle that it shows. Leaving the page would have ended the drag first.
+    auto* mode = Scene::FindFirst<CrossMathManager>(Scene::Root());
+    const auto next = CrossMathRing::Create();
+    mode->Board().Initialise(next, *mode);
+    mode->Pocket().Initialise(next, *mode);
+    game.Wait(TestGame::ReactionTime);
+    game.Touch({});
+    EXPECT_EQ(Shown(), "_ _ _ _ | 8 6 4 3");
+}
+
 TEST_F(CrossMath, ShowingTheModeAgainBeforeItIsLaidOutLaysItOutOnce) {
     Node* mode = Scene::FindAbove<Node>(game.Find("crossMathBoard")->parentItem());
     for (int visit = 0; visit < 2; ++visit) {
@@ -299,6 +325,18 @@ TEST_F(CrossMath, TwoFingersZoomAndOnePansWithinTheBoardsEdges) {
     game.Tap("zoomButton");
     EXPECT_DOUBLE_EQ(Zoom(), 1);
     EXPECT_NEAR(shift(), 0, 0.01);
+}
+
+TEST_F(CrossMath, APinchZoomsOnlyInTheFramesInWhichBothFingersMove) {
+    const QPointF middle = game.CenterOf("crossMathBoard");
+    const QPointF step(100, 0);
+    game.Touch({{0, middle}});
+    game.Touch({{0, middle}, {1, middle + step}});
+    game.Touch({{0, middle}, {1, middle + step * 1.4}});
+    EXPECT_DOUBLE_EQ(Zoom(), 1) << "one finger held still";
+    game.Touch({{0, middle - step * 0.1}, {1, middle + step * 1.3}});
+    EXPECT_DOUBLE_EQ(Zoom(), 1.2) << "measured from where the fingers came down";
+    game.Touch({});
 }
 
 TEST_F(CrossMath, TheZoomButtonCentresABoardThatWasPinchedBackBeforeItZoomsIn) {

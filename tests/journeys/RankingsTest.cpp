@@ -106,6 +106,16 @@ TEST_P(Rankings, TheOwnBoardsNeedNoNetworkWhileAServerNeedsOne) {
     EXPECT_EQ(game.IsOpen(Popup::ConnectivityPopup), server.has_value());
 }
 
+TEST_P(SharedRankings, ABoardThatHoldsSomebodyElseButNotYetThePlayerDoesNotCallThePlayerAlone) {
+    server->AddRival("Zoë$_3$_1", 128);
+    // The player's points have not reached the daily board, as when it was emptied just after they were sent.
+    server->Own().scores.remove(LeaderboardNames::Daily);
+    server->faults["POST /v2/leaderboard/PelloDailyRanking"] = {200, "{}"};
+    OpenRankings();
+    EXPECT_EQ(Podium(1), Shown("Zoë", "128"));
+    EXPECT_FALSE(game.IsShown("rankingAlone"));
+}
+
 TEST_P(SharedRankings, ABoardLongerThanThePodiumListsTheRestFromTheFourthPlace) {
     for (int rank = 1; rank <= 4; ++rank)
         server->AddRival(QString("Rival%1$_2$_1").arg(rank), 500 - rank * 100);
@@ -144,9 +154,12 @@ TEST_P(SharedRankings, NamesReadAsTheirCharactersStandWhateverTheyTellTheTextToD
     // An override that would show the name backwards, and an isolated word of Hebrew between two marks.
     server->AddRival("\u202Eevil.exe$_2$_1", 300);
     server->AddRival("\u200Fa\u2067\u05D3\u05E0\u05D4\u2069b$_2$_1", 200);
+    // Enough marks to fill the room that a long name is cut to.
+    server->AddRival(QString(64, u'\u200F') + "Mallory$_4$_1", 100);
     OpenRankings();
     EXPECT_EQ(Podium(1).first, "evil.exe");
     EXPECT_EQ(Podium(2).first, "a\u05D3\u05E0\u05D4b");
+    EXPECT_EQ(Podium(3).first, "Mallory");
 }
 
 TEST_P(SharedRankings, AnExpiredTokenIsRenewedAndTheRequestRepeatedOnce) {

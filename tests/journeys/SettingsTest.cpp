@@ -121,14 +121,16 @@ TEST_F(Settings,
     EXPECT_EQ(game.services.preferences->GetString(Localization::SelectedLocaleKey, {}), "");
     EXPECT_TRUE(game.IsOpen(Popup::Language)) << "the language shown is no choice";
 
-    game.Tap("language/de");
-    EXPECT_FALSE(game.IsOpen(Popup::Language));
-    game.Tap("languageButton");
     const auto isChecked = [this](const QString& locale) {
         return game.Find("language/" + locale)->property("checkMark").value<QQuickItem*>()->isVisible();
     };
+    game.QuickTap("language/de");
     EXPECT_TRUE(isChecked("de"));
-    EXPECT_FALSE(isChecked("en")) << "the row chosen before lets go of its mark";
+    EXPECT_FALSE(isChecked("en")) << "the row chosen before lets go of its mark as the list closes";
+    game.Wait(TestGame::ReactionTime);
+    EXPECT_FALSE(game.IsOpen(Popup::Language));
+    game.Tap("languageButton");
+    EXPECT_TRUE(isChecked("de"));
     game.Tap("closePopup");
     EXPECT_EQ(game.TextOf("timerSwitch"), "Timer anzeigen");
     EXPECT_EQ(game.TextOf("languageButton"), "Deutsch");

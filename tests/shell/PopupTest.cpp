@@ -34,6 +34,8 @@ protected:
                     }
                 }
             })");
+        GlobalEvents::GamePlay::OnTimerToggled.Subscribe(&timerListener,
+                                                         [this](bool isOn) { toggles << isOn; });
     }
 
     static PopupManager& Manager() { return PopupManager::Instance(); }
@@ -42,6 +44,10 @@ protected:
         Manager().TryOpen(popup);
         game.Wait(0.3);
     }
+
+    /// How the puzzle timer was switched, true for on, since the scene was shown.
+    QList<bool> toggles;
+    QObject timerListener;
 };
 
 TEST_F(Popups, OnlyOneAnimatesAtATimeAndRefusedRequestsLeaveNoTrace) {
@@ -63,10 +69,6 @@ TEST_F(Popups, OnlyOneAnimatesAtATimeAndRefusedRequestsLeaveNoTrace) {
 }
 
 TEST_F(Popups, AnOpenPopupPausesTheTimerAndIsKeptUnlessItSaysOtherwise) {
-    QObject listener;
-    QList<bool> toggles;
-    GlobalEvents::GamePlay::OnTimerToggled.Subscribe(&listener, [&](bool isOn) { toggles << isOn; });
-
     Open(Popup::Language);
     Open(Popup::RateUs);
     const QPointer kept = game.Find("kept");
@@ -82,6 +84,16 @@ TEST_F(Popups, AnOpenPopupPausesTheTimerAndIsKeptUnlessItSaysOtherwise) {
     EXPECT_TRUE(kept);
     EXPECT_FALSE(fleeting);
     EXPECT_TRUE(Manager().TryOpen(Popup::RateUs));
+}
+
+TEST_F(Popups, TheTimerStaysPausedUntilTheLastPopupThatPausesItHasClosed) {
+    Open(Popup::Language);
+    Open(Popup::RemakeTutorial);
+    Manager().TryClose(Popup::RemakeTutorial);
+    game.Wait(0.3);
+    EXPECT_THAT(toggles, ElementsAre(false, false)) << "the list behind still pauses it";
+    game.Tap("closePopup");
+    EXPECT_THAT(toggles, ElementsAre(false, false, true));
 }
 
 TEST_F(Popups, AHowToCarouselTurnsOnePageAtATimeAndStopsAtItsEnds) {

@@ -33,6 +33,8 @@ void SolveCrossMath(TestGame& game) {
 
 QList<CrossMathCell*> PocketTiles() {
     QList<CrossMathCell*> tiles = Scene::FindAll<CrossMathCell>(Shown<CrossMathPocket>());
+    // The pocket also keeps tiles out of sight for its next filling, some of them not dealt any number yet.
+    tiles.removeIf(std::not_fn(&TestGame::IsOnScreen));
     std::ranges::sort(tiles, {}, [](const CrossMathCell* tile) { return std::pair(tile->y(), tile->x()); });
     return tiles;
 }

@@ -75,11 +75,16 @@ void PinchZoomDragInsideRect::OnTouchesChanged(const QList<Pointer>& touches) {
     if (hasNewFinger || fingers != 2) pinchStart.reset();
 
     if (fingers == 1) Pan(touches[0].position);
-    if (fingers == 2) Pinch(QLineF(touches[0].position, touches[1].position).length());
+    if (fingers == 2) {
+        const bool haveBothMoved = std::ranges::count(touches, TouchPhase::Moved, &Pointer::phase) == 2;
+        Pinch(QLineF(touches[0].position, touches[1].position).length(), haveBothMoved);
+    }
 }
 
-void PinchZoomDragInsideRect::Pinch(double distance) {
+void PinchZoomDragInsideRect::Pinch(double distance, bool haveBothMoved) {
     if (!pinchStart) pinchStart = {distance, scale()};
+    // A finger that rests, say a thumb that holds the phone, makes no pinch of the other's moves.
+    if (!haveBothMoved) return;
     setScale(
         std::clamp(pinchStart->scale + (distance - pinchStart->distance) * ZoomPerPixel, MinSize, MaxSize()));
     MoveWithinViewport(AnchoredPosition());

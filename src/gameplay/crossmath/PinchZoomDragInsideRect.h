@@ -36,7 +36,7 @@ private:
     bool IsInsideRect(const Pointer& touch) const;
 
     void OnTouchesChanged(const QList<Pointer>& touches);
-    void Pinch(double distance);
+    void Pinch(double distance, bool haveBothMoved);
     void Pan(QPointF position);
     void MoveWithinViewport(QPointF position);
 

@@ -39,7 +39,8 @@ ShownPlayer ShownPlayer::Local() {
 
 ShownPlayer ShownPlayer::From(const LeaderboardEntry& entry) {
     const auto [username, avatarIndex] = RankingUtils::UsernameSeparator(entry.displayName);
-    return {username.left(LongestShownName).simplified(),
+    // The marks are taken out first, or a name could spend all its room on them and show nothing.
+    return {AsWritten(username).left(LongestShownName).simplified(),
             avatarIndex ? PlayerProfile::AvatarSprite(*avatarIndex) : QString(),
             RankingManager::FlagSprite(entry.countryCode).toString(), entry.statValue, entry.position + 1};
 }

@@ -1,6 +1,7 @@
 #include "pages/rankings/RankingDisplay.h"
 
 #include "pages/rankings/LoadingSwap.h"
+#include "services/ranking/RankingManager.h"
 
 void RankingDisplay::LoadTop100(const LeaderboardEntries& entries) {
     if (std::exchange(top100Loaded, true)) return;
@@ -9,7 +10,9 @@ void RankingDisplay::LoadTop100(const LeaderboardEntries& entries) {
     playersData = entries.mid(topPlayers.size());
     scroller->Reload();
     // The board may hold the player alone, or be empty until the player's first points arrive.
-    if (aloneScreen) Scene::SetActive(aloneScreen, entries.size() <= 1);
+    const QString& ownId = RankingManager::Instance().RankingId();
+    const auto isOwn = [&ownId](const LeaderboardEntry& entry) { return entry.playerId == ownId; };
+    if (aloneScreen) Scene::SetActive(aloneScreen, std::ranges::all_of(entries, isOwn));
     playerPosition->ShowBasicData(rankingName);
     LoadingSwap::FadeToData(loadingScreen, dataScreen);
 }

@@ -53,8 +53,10 @@ void PopupData::AnimateClose(Action callback, const QVariantList& parameters) {
     ProcessExitParameters(parameters);
 
     FadeAndSlide(0, &Part::hiddenY).OnComplete([this, callback] {
-        if (canStartStopTimer) GlobalEvents::GamePlay::ToggleTimer(true);
         SetActive(false);
+        // Popups can stand one over another, and the puzzle's time must not run under the one still open.
+        if (canStartStopTimer && !PopupManager::Instance().IsTimerPausingPopupActive())
+            GlobalEvents::GamePlay::ToggleTimer(true);
         DynamicFPSManager::MinDynamicFPS();
         callback();
     });

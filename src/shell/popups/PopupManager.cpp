@@ -8,6 +8,13 @@ bool PopupManager::IsPopupActive(Popup popupName) const {
     return popup && popup->IsActive();
 }
 
+bool PopupManager::IsTimerPausingPopupActive() const {
+    return std::ranges::any_of(Scene::ChildrenOf(this), [](QQuickItem* child) {
+        const auto* popup = qobject_cast<PopupData*>(child);
+        return popup && popup->canStartStopTimer && popup->IsActive();
+    });
+}
+
 bool PopupManager::TryOpen(Popup popupName, Action callback, const QVariantList& parameters) {
     if (isAnimating || IsPopupActive(popupName)) return false;
     PopupData* popup = Existing(popupName);

@@ -26,6 +26,8 @@ public:
     bool IsAnimating() const { return isAnimating; }
     /// Open, opening or closing.
     bool IsPopupActive(Popup popupName) const;
+    /// Whether any popup that pauses the puzzle timer is open, opening or closing.
+    bool IsTimerPausingPopupActive() const;
 
     /// `callback` runs when the animation has ended.
     bool TryOpen(Popup popupName, Action callback = {}, const QVariantList& parameters = {});
