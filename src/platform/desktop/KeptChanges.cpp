@@ -142,20 +142,19 @@ KeptChanges::KeptChanges(Files& targets, Files& journals, const QDir& dataFolder
     ReadJournals();
 }
 
+// One that cannot be read waits for a later try, and the others do not wait for it.
 void KeptChanges::ReadJournals() {
-    // In the order of their runs: once one cannot be read, those after it wait too, so that a later run's
-    // change never goes before an earlier one's.
-    while (!unreadJournals.isEmpty()) {
+    unreadJournals.removeIf([this](const QString& name) {
         try {
-            ReadJournal(unreadJournals.first());
+            ReadJournal(name);
         } catch (const SaveFormatError& error) {
             Log::Warning(QString("A journal of changes to be saved is damaged: ") + error.what());
-            KeepDamagedFileAside(folder.filePath(unreadJournals.first()));
+            KeepDamagedFileAside(folder.filePath(name));
         } catch (const SaveError&) {
-            return;
+            return false;
         }
-        unreadJournals.removeFirst();
-    }
+        return true;
+    });
 }
 
 void KeptChanges::ReadJournal(const QString& name) {
@@ -193,7 +192,7 @@ QJsonObject KeptChanges::Read(const QString& file, const QString& key) {
         throw;
     }
     try {
-        Commit(file, merging, false);
+        Commit(file, merging);
     } catch (const SaveError& error) {
         Log::Info(QString("Kept to be saved once the file can be written: ") + error.what());
     }
@@ -215,7 +214,7 @@ void KeptChanges::Write(const QString& file, const QList<Change>& changes) {
     }
     try {
         Merging merging = Combine(file, true);
-        Commit(file, merging, true);
+        Commit(file, merging);
     } catch (const SaveError& error) {
         Log::Info(QString("Kept to be saved once the file can be read and written: ") + error.what());
         try {
@@ -243,13 +242,20 @@ void KeptChanges::Flush() {
             if (!kept.id.isEmpty()) files.insert(file);
         }
     }
+    bool isAllInJournal = true;
     for (const QString& file : files) {
         try {
             Merging merging = Combine(file, true);
-            Commit(file, merging, false);
+            Commit(file, merging);
         } catch (const SaveError&) {
-            // Still kept, in memory and in the journal.
+            for (const Entry& entry : EntriesFor(file)) isAllInJournal &= entry.isInJournal;
         }
+    }
+    try {
+        // What could not even be kept on disk then may be now.
+        if (!isAllInJournal) SaveJournal();
+    } catch (const SaveError& error) {
+        Log::Info(QString("Changes to be saved could not be kept on disk: ") + error.what());
     }
 }
 
@@ -315,8 +321,8 @@ KeptChanges::Merging KeptChanges::Combine(const QString& file, bool isForWriting
     return merging;
 }
 
-void KeptChanges::Commit(const QString& file, Merging& merging, bool mustWrite) {
-    if (merging.hasNews || mustWrite) {
+void KeptChanges::Commit(const QString& file, Merging& merging) {
+    if (merging.hasNews) {
         QJsonObject content = merging.content;
         if (!merging.taken.isEmpty()) content.insert(TakenKey, merging.taken);
         if (merging.isDamaged) targets.KeepAside(file);

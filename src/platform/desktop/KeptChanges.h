@@ -88,8 +88,8 @@ private:
     /// Reads the file and applies what is kept for it. Throws when it cannot be read, or when it is damaged
     /// and not about to be written.
     Merging Combine(const QString& file, bool isForWriting);
-    /// Writes the file if it took changes or `mustWrite`, and forgets what it took. Throws when it cannot.
-    void Commit(const QString& file, Merging& merging, bool mustWrite);
+    /// Writes the file if it took changes, and forgets what it took. Throws when it cannot.
+    void Commit(const QString& file, Merging& merging);
     QList<Entry> EntriesFor(const QString& file) const;
     void SaveJournal();
     void TidyJournal(const QString& name);
