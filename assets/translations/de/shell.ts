@@ -16,6 +16,7 @@
     <message id="alert.usernameTooShort"><translation>Der Name ist zu kurz</translation></message>
     <message id="alert.profileUpdated"><translation>Profil gespeichert</translation></message>
     <message id="alert.rewardGranted"><translation>Belohnung erhalten</translation></message>
+    <message id="alert.linkNotOpened"><translation>Der Link ließ sich nicht öffnen</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Bitte versuch es noch einmal.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Komm in ein paar Stunden wieder.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Verwende mindestens drei Zeichen.</translation></message>

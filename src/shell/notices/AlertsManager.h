@@ -4,7 +4,8 @@
 #include "shell/notices/Alert.h"
 
 SCENE_ENUM(AlertTitle, NoInternetConnection = 2, AdsAreLoading = 5, ThankYou, HintLocked, NoSpinsAvailable,
-           IssueReported, UsernameMissing, UsernameTooShort, ProfileUpdated = 13, RewardGranted = 15);
+           IssueReported, UsernameMissing, UsernameTooShort, ProfileUpdated = 13, RewardGranted = 15,
+           LinkNotOpened);
 
 SCENE_ENUM(AlertDescription, PleaseTryAgain, ComeBackInFewHours = 3, MinimumThreeCharacters);
 

@@ -15,7 +15,8 @@ AlertsManager {
         UsernameMissing: qsTrId("alert.usernameMissing"),
         UsernameTooShort: qsTrId("alert.usernameTooShort"),
         ProfileUpdated: qsTrId("alert.profileUpdated"),
-        RewardGranted: qsTrId("alert.rewardGranted")
+        RewardGranted: qsTrId("alert.rewardGranted"),
+        LinkNotOpened: qsTrId("alert.linkNotOpened")
     })
     alertDescriptionGroups: ({
         PleaseTryAgain: qsTrId("alert.pleaseTryAgain"),
