@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QUrl>
 
+#include "platform/Requester.h"
+
 /// A mail for the player to look over and send.
 struct Mail {
     QString to;
@@ -21,7 +23,8 @@ public:
 
     virtual ~IOtherApps() = default;
 
-    virtual void OpenUrl(const QUrl& url) = 0;
+    /// Fails when nothing here could open the link.
+    virtual void OpenUrl(const QUrl& url, Requester<> requester) = 0;
     /// `picture` may be null.
     virtual void ShowShareSheet(const QString& text, const QImage& picture, QObject* owner,
                                 OnClosed onClosed) = 0;

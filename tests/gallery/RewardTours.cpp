@@ -1,3 +1,5 @@
+#include "framework/save/Saves.h"
+#include "framework/utility/TimeUtility.h"
 #include "gallery/Gallery.h"
 #include "shell/popups/PopupManager.h"
 #include "support/SticksPlayer.h"
@@ -28,4 +30,15 @@ TOUR(Rewards) {
     game.Tap("star2");
     game.Wait(2);
     game.CapturePopup(Popup::FeedbackContact);
+}
+
+TOUR(SpentWheel) {
+    namespace Roulette = SavingData::RouletteData;
+    Saves::Save(Roulette::FileName, {{Roulette::FreeSpinsKey, 0},
+                                     {Roulette::AdSpinsKey, 0},
+                                     {Roulette::LastAdSpinDateKey, TimeUtility::NowAsSaveText()}});
+    game.Restart();
+    game.Tap("spinTile");
+    game.Tap("spinButton");
+    game.Capture("roulette-spent");
 }

@@ -19,6 +19,14 @@ TOUR(Win) {
     game.Capture("win-summary");
     game.Tap("homeButton");
 
+    OpenDailyMonth(game, 3);
+    game.Tap("playDaily");
+    game.Tap("skipButton");
+    game.Tap("confirmSkip");
+    game.Capture("win-daily-skipped");
+    game.Wait(2);
+    game.Tap("homeButton");
+
     game.StartEndless(PuzzleCategory::CrossMath, PuzzleDifficulty::Easy);
     game.Tap("skipButton");
     game.Tap("confirmSkip");

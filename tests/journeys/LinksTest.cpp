@@ -51,6 +51,17 @@ TEST_F(Links, ASocialPageOpensAtEveryTapButPaysOnlyTheFirst) {
                                                      QVariantMap{{"SocialPlatform", "Facebook"}}));
 }
 
+TEST_F(Links, ALinkThatNothingOpensSaysSoOnScreen) {
+    game.services.apps.hasOpener = false;
+    game.Tap("menuButton");
+    for (const char* link : {"menuTerms", "menuContact"}) {
+        game.Tap(link);
+        EXPECT_EQ(game.TextOf("toastTitle"), "The link could not be opened") << link;
+        game.Wait(5);
+    }
+    EXPECT_EQ(game.services.apps.opened.size(), 2);
+}
+
 TEST_F(Links, TheOtherGameOpensInThisBuildsStoreAndSaysWhereItWasFound) {
     game.Tap("menuButton");
     game.Tap("menuMoreGames");

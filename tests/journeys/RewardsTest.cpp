@@ -66,6 +66,9 @@ protected:
     }
 
     int Coins() const { return game.TextOf("coins").toInt(); }
+
+    /// Whether the spin button is lit, rather than greyed out as spent.
+    bool IsSpinButtonLit() const { return game.Find("spinButtonFace")->property("filled").toBool(); }
 };
 
 TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
@@ -73,6 +76,7 @@ TEST_F(Spins, ANewPlayerHasTwoAdSpinsAndEachCostsAnAd) {
     OpenWheel();
     EXPECT_EQ(game.TextOf("spinsText"), "2 / 2");
     EXPECT_TRUE(game.IsShown("spinAdIcon"));
+    EXPECT_TRUE(IsSpinButtonLit());
     EXPECT_EQ(game.TextOf("spinButton"), "Watch an ad to spin");
 
     game.Tap("spinButton");
@@ -189,6 +193,7 @@ TEST_F(Spins, WithoutSpinsTheWheelStandsStillAndSaysWhenToComeBack) {
     EXPECT_EQ(SpinBadge(game), "");
     OpenWheel();
     EXPECT_FALSE(game.IsShown("spinAdIcon"));
+    EXPECT_FALSE(IsSpinButtonLit());
     const double angle = game.Find("disc")->property("angle").toDouble();
     game.Tap("spinButton");
     EXPECT_EQ(game.TextOf("toastTitle"), "No spins left");
@@ -202,6 +207,7 @@ TEST_F(Spins, TheWheelPaysTheSectorUnderThePointerPlainlyOrThreefoldForAnAd) {
     OpenWheel();
     EXPECT_EQ(game.TextOf("spinsText"), "3 / 3");
     for (int spin = 0; spin < 3; ++spin) {
+        EXPECT_TRUE(IsSpinButtonLit());
         const int before = Coins();
         Spin();
         const QString won = game.TextOf("rouletteReward");
@@ -218,6 +224,7 @@ TEST_F(Spins, TheWheelPaysTheSectorUnderThePointerPlainlyOrThreefoldForAnAd) {
         EXPECT_FALSE(game.IsOpen(Popup::RouletteReward));
     }
     EXPECT_EQ(game.TextOf("spinsText"), "0 / 3");
+    EXPECT_FALSE(IsSpinButtonLit()) << "the last spin is spent";
     EXPECT_EQ(Saves::Load<int>(Roulette::FileName, Roulette::FreeSpinsKey), 0);
 }
 

@@ -60,6 +60,16 @@ TEST_F(Settings, TheDivisionSignAppliesAtTheTapAndSurvivesARestart) {
     EXPECT_EQ(GameOptions::DivisionSign(), "÷");
 }
 
+TEST_F(Settings, TheHomeSampleOfCrossMathDividesWithTheChosenSign) {
+    EXPECT_EQ(game.TextOf("sampleDivision"), "/");
+    game.OpenFromMenu("menuSettings");
+    game.Tap("divisionSignButton");
+    game.Tap("sign:");
+    game.Tap("saveDivisionSign");
+    game.Tap("backArrow");
+    EXPECT_EQ(game.TextOf("sampleDivision"), ":");
+}
+
 TEST_F(Settings, AChosenColourReachesEveryThemedElementAlsoAfterARestart) {
     const auto expectThemed = [](const QColor& theme) {
         Scene::Walk(Scene::Root(), [&](QQuickItem* item) {

@@ -174,6 +174,7 @@ TEST_F(Win, ADailyPuzzleShowsItsCoinsThenTheMonthAndThenTheChallenges) {
     game.Tap("claim");
     EXPECT_TRUE(game.IsShown("monthTrophy"));
     EXPECT_FALSE(game.IsShown("winSummary"));
+    EXPECT_EQ(game.TextOf("dailyTitle"), "Daily puzzle solved");
     EXPECT_EQ(game.TextOf("monthName"), "March 2025");
     EXPECT_EQ(game.TextOf("monthProgress"), "1/31");
     game.Wait(1.3);
@@ -186,6 +187,13 @@ TEST_F(Win, ADailyPuzzleShowsItsCoinsThenTheMonthAndThenTheChallenges) {
     EXPECT_EQ(game.TextOf("challengesValue"), "1/3");
     EXPECT_EQ(game.TextOf("challengesBadge"), "1");
     EXPECT_EQ(game.TextOf("challengesButton"), "Claim rewards");
+}
+
+TEST_F(Win, ASkippedDailyPuzzleIsDoneRatherThanSolved) {
+    MonthOnShow month;
+    Complete(GamePlayType::DailyPuzzle, PuzzleDifficulty::Hard, true);
+    ASSERT_TRUE(game.IsShown("monthTrophy"));
+    EXPECT_EQ(game.TextOf("dailyTitle"), "Daily puzzle done");
 }
 
 TEST_F(Win, TheChallengesButtonOnlyPreviewsWhenNothingIsWon) {

@@ -29,7 +29,7 @@ private:
     QByteArray previous;
 };
 
-TEST(DesktopAppsTest, AFailingOpenerIsToldInOneLineOfTheLog) {
+TEST(DesktopAppsTest, TheAskerHearsWhetherTheLinkOpenedAndTheLogHearsAFailureInOneLine) {
     const struct {
         const char* opener;
         const char* line;
@@ -38,6 +38,7 @@ TEST(DesktopAppsTest, AFailingOpenerIsToldInOneLineOfTheLog) {
          "up' >&2\nexit 3\n",
          "The system could not open a https link: giving up"},
         {nullptr, "Nothing on this computer opens https links."},
+        {"#!/bin/sh\necho \"$1\" > \"${0%/*}/opened\"\n", nullptr},
     };
     for (const auto& [opener, line] : cases) {
         QTemporaryDir folder;
@@ -49,14 +50,19 @@ TEST(DesktopAppsTest, AFailingOpenerIsToldInOneLineOfTheLog) {
         }
         const SearchPath path(folder.path());
         LogCapture log;
+        QObject asker;
+        QStringList outcomes;
 
-        DesktopApps().OpenUrl(QUrl("https://example.org/help?page=1"));
-        int told = 0;
-        for (QDeadlineTimer deadline(10000); told == 0 && !deadline.hasExpired();) {
+        DesktopApps().OpenUrl(QUrl("https://example.org/help?page=1"),
+                              {&asker, [&outcomes] { outcomes << "opened"; },
+                               [&outcomes](const QString& error) { outcomes << error; }});
+        for (QDeadlineTimer deadline(10000); outcomes.isEmpty() && !deadline.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            told = log.Take(line);
+        EXPECT_THAT(outcomes, ElementsAre(line ? line : "opened"));
+        if (line) {
+            EXPECT_EQ(log.Take(line), 1) << line;
         }
-        EXPECT_EQ(told, 1) << line;
+        EXPECT_THAT(log.Problems(), IsEmpty());
         if (opener) {
             QFile opened(folder.filePath("opened"));
             ASSERT_TRUE(opened.open(QIODevice::ReadOnly));

@@ -163,7 +163,11 @@ struct FakeAds : StandInAds {
 
 /// Shares through the desktop's own sheet, but opens nothing.
 struct FakeApps : DesktopApps {
-    void OpenUrl(const QUrl& url) override { opened.append(url.toString(QUrl::FullyEncoded)); }
+    void OpenUrl(const QUrl& url, Requester<> requester) override {
+        opened.append(url.toString(QUrl::FullyEncoded));
+        if (hasOpener) return requester.Succeed();
+        requester.Fail("Nothing opens it");
+    }
     bool CanComposeMail() const override { return hasMailComposer; }
 
     void ComposeMail(const Mail& mail, QObject*, OnClosed onClosed) override {
@@ -172,6 +176,7 @@ struct FakeApps : DesktopApps {
     }
 
     bool hasMailComposer = false;
+    bool hasOpener = true;
     QStringList opened;
     QList<Mail> mails;
 };

@@ -17,6 +17,7 @@
     <message id="alert.profileUpdated"><translation>Profil gespeichert</translation></message>
     <message id="alert.rewardGranted"><translation>Belohnung erhalten</translation></message>
     <message id="alert.profileNotSaved"><translation>Das Profil konnte nicht gespeichert werden</translation></message>
+    <message id="alert.linkNotOpened"><translation>Der Link ließ sich nicht öffnen</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Bitte versuch es noch einmal.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Komm in ein paar Stunden wieder.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Verwende mindestens drei Zeichen.</translation></message>

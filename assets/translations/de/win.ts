@@ -9,6 +9,7 @@
     <message id="win.headline.5"><translation>Großartig!</translation></message>
     <message id="win.reward"><translation>Deine Belohnung fürs Lösen</translation></message>
     <message id="win.dailyDone"><translation>Tagesrätsel gelöst</translation></message>
+    <message id="win.dailySkipped"><translation>Tagesrätsel erledigt</translation></message>
     <message id="win.difficulty"><translation>Schwierigkeit</translation></message>
     <message id="win.pointsWon"><translation>Gewonnene Punkte</translation></message>
     <message id="win.totalPoints"><translation>Punkte gesamt</translation></message>

@@ -17,6 +17,7 @@
     <message id="alert.profileUpdated"><translation>Profile saved</translation></message>
     <message id="alert.rewardGranted"><translation>Reward collected</translation></message>
     <message id="alert.profileNotSaved"><translation>The profile could not be saved</translation></message>
+    <message id="alert.linkNotOpened"><translation>The link could not be opened</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Please try again.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Come back in a few hours.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Use at least three characters.</translation></message>

@@ -9,6 +9,7 @@
     <message id="win.headline.5"><translation>Superb!</translation></message>
     <message id="win.reward"><translation>Your reward for solving it</translation></message>
     <message id="win.dailyDone"><translation>Daily puzzle solved</translation></message>
+    <message id="win.dailySkipped"><translation>Daily puzzle done</translation></message>
     <message id="win.difficulty"><translation>Difficulty</translation></message>
     <message id="win.pointsWon"><translation>Points won</translation></message>
     <message id="win.totalPoints"><translation>Total points</translation></message>

@@ -17,6 +17,7 @@
     <message id="alert.profileUpdated"><translation>Perfil guardado</translation></message>
     <message id="alert.rewardGranted"><translation>Recompensa recogida</translation></message>
     <message id="alert.profileNotSaved"><translation>No se pudo guardar el perfil</translation></message>
+    <message id="alert.linkNotOpened"><translation>No se pudo abrir el enlace</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Inténtalo de nuevo.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Vuelve dentro de unas horas.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Usa al menos tres caracteres.</translation></message>

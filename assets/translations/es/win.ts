@@ -9,6 +9,7 @@
     <message id="win.headline.5"><translation>¡Magnífico!</translation></message>
     <message id="win.reward"><translation>Tu recompensa por resolverlo</translation></message>
     <message id="win.dailyDone"><translation>Puzle diario resuelto</translation></message>
+    <message id="win.dailySkipped"><translation>Puzle diario completado</translation></message>
     <message id="win.difficulty"><translation>Dificultad</translation></message>
     <message id="win.pointsWon"><translation>Puntos ganados</translation></message>
     <message id="win.totalPoints"><translation>Puntos totales</translation></message>

@@ -17,6 +17,7 @@
     <message id="alert.profileUpdated"><translation>Profil enregistré</translation></message>
     <message id="alert.rewardGranted"><translation>Récompense récupérée</translation></message>
     <message id="alert.profileNotSaved"><translation>Le profil n&apos;a pas pu être enregistré</translation></message>
+    <message id="alert.linkNotOpened"><translation>Impossible d'ouvrir le lien</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Veuillez réessayer.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Revenez dans quelques heures.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Utilisez au moins trois caractères.</translation></message>

@@ -9,6 +9,7 @@
     <message id="win.headline.5"><translation>Superbe !</translation></message>
     <message id="win.reward"><translation>Votre récompense pour ce puzzle</translation></message>
     <message id="win.dailyDone"><translation>Puzzle du jour résolu</translation></message>
+    <message id="win.dailySkipped"><translation>Puzzle du jour terminé</translation></message>
     <message id="win.difficulty"><translation>Difficulté</translation></message>
     <message id="win.pointsWon"><translation>Points gagnés</translation></message>
     <message id="win.totalPoints"><translation>Total des points</translation></message>

@@ -17,6 +17,7 @@
     <message id="alert.profileUpdated"><translation>Профиль сохранён</translation></message>
     <message id="alert.rewardGranted"><translation>Награда получена</translation></message>
     <message id="alert.profileNotSaved"><translation>Не удалось сохранить профиль</translation></message>
+    <message id="alert.linkNotOpened"><translation>Не удалось открыть ссылку</translation></message>
     <message id="alert.pleaseTryAgain"><translation>Попробуйте ещё раз.</translation></message>
     <message id="alert.comeBackInFewHours"><translation>Возвращайтесь через несколько часов.</translation></message>
     <message id="alert.minimumThreeCharacters"><translation>Используйте не меньше трёх символов.</translation></message>

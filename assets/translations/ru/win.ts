@@ -9,6 +9,7 @@
     <message id="win.headline.5"><translation>Великолепно!</translation></message>
     <message id="win.reward"><translation>Награда за решение</translation></message>
     <message id="win.dailyDone"><translation>Головоломка дня решена</translation></message>
+    <message id="win.dailySkipped"><translation>Головоломка дня завершена</translation></message>
     <message id="win.difficulty"><translation>Сложность</translation></message>
     <message id="win.pointsWon"><translation>Получено очков</translation></message>
     <message id="win.totalPoints"><translation>Всего очков</translation></message>

@@ -1,14 +1,15 @@
 import QtQuick
 import Pelloquin.Gameplay
 
-// Four equations in a ring, of which the top one has just been solved.
+// Four equations in a ring, of which the top one has just been solved. The "/" stands for the player's division
+// sign.
 Grid {
     columns: 5
     spacing: 8
 
     Repeater {
         model: ["8", "+", "4", "=", "12",
-                "−", "", "", "", "÷",
+                "−", "", "", "", "/",
                 "?", "", "", "", "?",
                 "=", "", "", "", "=",
                 "2", "×", "2", "=", "4"]
@@ -24,10 +25,22 @@ Grid {
 
             CrossMathSlotFace { visible: place.modelData === "?" }
             CrossMathTileFace {
-                visible: place.modelData !== "" && place.modelData !== "?"
+                visible: place.modelData !== "" && place.modelData !== "?" && place.modelData !== "/"
                 text: place.modelData
                 tint { themed: true; visible: place.index < 5 }
                 frame { themed: true; visible: place.index === 2 }
+            }
+            Loader {
+                anchors.fill: parent
+                active: place.modelData === "/"
+
+                sourceComponent: DivisionSymbolPicker {
+                    objectName: "sampleDivision"
+
+                    CrossMathTileFace { text: "/" }
+                    CrossMathTileFace { text: ":" }
+                    CrossMathTileFace { text: "÷" }
+                }
             }
         }
     }

@@ -17,7 +17,8 @@ Item {
         width: parent.width
         height: 150
 
-        RowFace { id: heading; trailingSpace: Style.gap }
+        // On one line, since the words follow close under it.
+        RowFace { id: heading; trailingSpace: Style.gap; wraps: false }
         Coin { x: Style.gap + 8; anchors.verticalCenter: parent.verticalCenter; width: 80; visible: topic.coin }
     }
     Paragraph { id: words; x: 184; y: 130; width: parent.width - x - Style.gap; size: Style.captionSize; horizontalAlignment: Text.AlignLeft }

@@ -8,5 +8,5 @@ CustomClickAnimation {
     width: parent.width / 2
     height: Style.touchSize
 
-    Label { id: label; anchors { fill: parent; topMargin: 24; bottomMargin: 24; leftMargin: 12; rightMargin: 12 } size: 44; weight: Font.Medium; color: Style.mutedText }
+    Label { id: label; anchors { fill: parent; topMargin: 16; bottomMargin: 16; leftMargin: 12; rightMargin: 12 } size: 44; weight: Font.Medium; color: Style.mutedText; wrapsToFit: true }
 }

@@ -23,9 +23,9 @@ SideMenu {
             id: me
             anchors.fill: parent
 
-            Portrait { id: portrait; view: me; x: Style.gap; y: 16; width: 200 }
+            Portrait { id: portrait; view: me; x: Style.padding; y: 16; width: 200 }
             Column {
-                anchors { left: portrait.right; right: parent.right; margins: Style.gap; verticalCenter: portrait.verticalCenter }
+                anchors { left: portrait.right; right: parent.right; leftMargin: Style.gap; rightMargin: Style.padding; verticalCenter: portrait.verticalCenter }
 
                 PlayerName { view: me; width: parent.width; size: Style.headingSize; weight: Font.Bold; horizontalAlignment: Text.AlignLeft }
                 Label { text: qsTrId("menu.editProfile"); size: Style.captionSize; color: Style.mutedText }
@@ -40,6 +40,7 @@ SideMenu {
         clickEvent: Call { target: menu.links; handler: "Button_UpdateLink" }
 
         RowFace {
+            inset: Style.padding
             icon: "system_update"
             text: qsTrId("update.title")
 
@@ -55,7 +56,7 @@ SideMenu {
         icon: "public"
         text: qsTrId("playType.multiplayer")
 
-        PreviewPill { anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter } }
+        PreviewPill { anchors { right: parent.right; rightMargin: Style.padding; verticalCenter: parent.verticalCenter } }
     }
     MenuEntry {
         objectName: "menuSubmission"
@@ -63,7 +64,7 @@ SideMenu {
         icon: "edit_note"
         text: qsTrId("submission.title")
 
-        PreviewPill { anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter } }
+        PreviewPill { anchors { right: parent.right; rightMargin: Style.padding; verticalCenter: parent.verticalCenter } }
     }
     MenuEntry { objectName: "menuSettings"; targetPage: PageName.Settings; icon: "settings"; text: qsTrId("settings.title") }
     FullScreenButton {
@@ -71,30 +72,29 @@ SideMenu {
         width: parent.width
         pageName: FullPage.Gridlore
 
-        RowFace { icon: "extension"; text: qsTrId("menu.moreGames") }
+        RowFace { inset: Style.padding; icon: "extension"; text: qsTrId("menu.moreGames") }
     }
 
     footer: [
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
 
-            ShareButton { objectName: "menuShare"; sharePlace: SharePlace.SideNavigation; ToolFace { icon: "share"; text: qsTrId("tool.share") } }
-            Tool { objectName: "menuRate"; icon: "star"; text: qsTrId("menu.rate"); clickEvent: Call { target: menu.links; handler: "Button_RateUs" } }
-            Tool { objectName: "menuContact"; icon: "mail"; text: qsTrId("menu.contact"); clickEvent: Call { target: menu.links; handler: "Button_ContactUs" } }
-            BugReportButton { objectName: "menuReport"; ToolFace { icon: "flag"; text: qsTrId("menu.report") } }
+            ShareButton { objectName: "menuShare"; width: parent.width / 4; sharePlace: SharePlace.SideNavigation; ToolFace { icon: "share"; text: qsTrId("tool.share") } }
+            Tool { objectName: "menuRate"; width: parent.width / 4; icon: "star"; text: qsTrId("menu.rate"); clickEvent: Call { target: menu.links; handler: "Button_RateUs" } }
+            Tool { objectName: "menuContact"; width: parent.width / 4; icon: "mail"; text: qsTrId("menu.contact"); clickEvent: Call { target: menu.links; handler: "Button_ContactUs" } }
+            BugReportButton { objectName: "menuReport"; width: parent.width / 4; ToolFace { icon: "flag"; text: qsTrId("menu.report") } }
         },
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
 
             SocialTool { objectName: "menuFacebook"; platform: SocialPlatform.Facebook; icon: "thumb_up"; text: qsTrId("social.facebook") }
             SocialTool { platform: SocialPlatform.Instagram; icon: "photo_camera"; text: qsTrId("social.instagram") }
             SocialTool { platform: SocialPlatform.TikTok; icon: "music_note"; text: qsTrId("social.tikTok") }
             SocialTool { platform: SocialPlatform.Youtube; icon: "smart_display"; text: qsTrId("social.youtube") }
         },
-        // The links keep the margin of the page, each at its own side.
+        // The links keep to the margin, each at its own side.
         Row {
-            x: Style.padding
-            width: parent.width - 2 * x
+            width: parent.width
 
             LegalLink { objectName: "menuTerms"; alignment: Text.AlignLeft; text: qsTrId("menu.terms"); clickEvent: Call { target: menu.links; handler: "Button_TermsAndConditions" } }
             LegalLink { objectName: "menuPrivacy"; alignment: Text.AlignRight; text: qsTrId("menu.privacy"); clickEvent: Call { target: menu.links; handler: "Button_PrivacyPolicy" } }

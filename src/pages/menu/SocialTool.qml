@@ -6,6 +6,7 @@ SocialMediaButton {
     property alias icon: face.icon
     property alias text: face.text
 
+    width: parent.width / 4
     rewardValueText: face.priceLabel
 
     ToolFace { id: face }

@@ -96,7 +96,8 @@ RoulettePage {
             width: Style.contentWidth
             clickEvent: Call { target: page; handler: "Button_FreeSpin" }
 
-            ButtonFace {}
+            // Greyed out with no spin left, though a tap still says when spins come back.
+            ButtonFace { objectName: "spinButtonFace"; filled: wheel.hasSpins }
             Icon { id: adIcon; objectName: "spinAdIcon"; x: 70; anchors.verticalCenter: parent.verticalCenter; name: "play_circle"; color: Style.textOnTheme; visible: false }
             // Kept clear of the ad's mark on both sides, so that it stays centred.
             Label {
@@ -104,7 +105,7 @@ RoulettePage {
                 text: adIcon.visible ? qsTrId("roulette.spinWithAd") : qsTrId("roulette.spin")
                 size: Style.headingSize
                 weight: Font.Bold
-                color: Style.textOnTheme
+                color: wheel.hasSpins ? Style.textOnTheme : Style.mutedText
             }
         }
         Paragraph {

@@ -57,6 +57,8 @@ void FreeRouletteDisplay::SpinRoulette(OnStopped onStopped) {
 
 void FreeRouletteDisplay::UpdateVisualData(int freeSpins, int adSpins, bool withTotal) {
     adIcon->setVisible(freeSpins <= 0 && adSpins > 0);
+    hasSpins = freeSpins + adSpins > 0;
+    emit SpinsChanged();
     const QString count = QString::number(freeSpins + adSpins);
     if (withTotal) return Graphic::SetText(spinsText, count + " / " + count);
 

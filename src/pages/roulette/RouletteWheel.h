@@ -57,6 +57,8 @@ class FreeRouletteDisplay : public Node {
     Q_PROPERTY(QQuickItem* adIcon MEMBER adIcon REQUIRED)
     /// Lights up the sector under the pointer once the wheel has stopped.
     Q_PROPERTY(QQuickItem* winningGlow MEMBER winningGlow)
+    /// Whether a free or an ad spin is left, as the count shows it.
+    Q_PROPERTY(bool hasSpins READ HasSpins NOTIFY SpinsChanged)
 
 public:
     using OnStopped = std::function<void(int rewardValue)>;
@@ -68,6 +70,10 @@ public:
     void UpdateVisualData(int freeSpins, int adSpins, bool withTotal);
 
     QList<RouletteReward*> Rewards() const { return rewards; }
+    bool HasSpins() const { return hasSpins; }
+
+signals:
+    void SpinsChanged();
 
 private:
     void Rotation(SpinDraw draw, OnStopped onStopped);
@@ -81,6 +87,7 @@ private:
     QEasingCurve rotationCurve{QEasingCurve::OutQuart};
     QList<RouletteReward*> rewards;
     Scheduler::Handle routine;
+    bool hasSpins = false;
 };
 
 /// The wheel's face: slices of alternating colours with lines between them, over `span` degrees centred on

@@ -95,7 +95,7 @@ WinPage {
                 fillImage: bar
                 monthProgressText: monthProgress
 
-                Label { id: trophyTitle; y: 60; width: parent.width; text: qsTrId("win.dailyDone"); size: Style.titleSize; weight: Font.ExtraBold }
+                Label { id: trophyTitle; objectName: "dailyTitle"; y: 60; width: parent.width; text: page.skipUsed ? qsTrId("win.dailySkipped") : qsTrId("win.dailyDone"); size: Style.titleSize; weight: Font.ExtraBold }
                 Surface {
                     anchors { top: trophyTitle.bottom; topMargin: 80 }
                     width: parent.width

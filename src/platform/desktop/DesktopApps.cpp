@@ -13,7 +13,16 @@ QUrl DesktopApps::OnTheWeb(const QUrl& url) {
     return page;
 }
 
-void DesktopApps::OpenUrl(const QUrl& url) {
+namespace {
+
+void Fail(const Requester<>& requester, const QString& problem) {
+    Log::Warning(problem);
+    requester.Fail(problem);
+}
+
+} // namespace
+
+void DesktopApps::OpenUrl(const QUrl& url, Requester<> requester) {
     const QString noOpener = "Nothing on this computer opens " + url.scheme() + " links.";
 #ifdef Q_OS_LINUX
     // The system's opener prints its own complaints, and often several lines of them, amid the game's log.
@@ -21,23 +30,30 @@ void DesktopApps::OpenUrl(const QUrl& url) {
     auto* opener = new QProcess;
     opener->setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, noOpener](QProcess::ProcessError error) {
+                     [opener, noOpener, requester](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart) return;
-                         Log::Warning(noOpener);
+                         Fail(requester, noOpener);
                          opener->deleteLater();
                      });
     QObject::connect(
         opener, &QProcess::finished, opener,
-        [opener, scheme = url.scheme()](int exitCode, QProcess::ExitStatus status) {
+        [opener, scheme = url.scheme(), requester](int exitCode, QProcess::ExitStatus status) {
             const QStringList said = QString::fromLocal8Bit(opener->readAll()).trimmed().split('\n');
-            if (status != QProcess::NormalExit || exitCode != 0)
-                Log::Warning(
-                    QString("The system could not open a %1 link: %2").arg(scheme, said.last().trimmed()));
+            if (status == QProcess::NormalExit && exitCode == 0) {
+                requester.Succeed();
+            } else {
+                Fail(requester,
+                     QString("The system could not open a %1 link: %2").arg(scheme, said.last().trimmed()));
+            }
             opener->deleteLater();
         });
     opener->start("xdg-open", {OnTheWeb(url).toString(QUrl::FullyEncoded)});
 #else
-    if (!QDesktopServices::openUrl(OnTheWeb(url))) Log::Warning(noOpener);
+    if (QDesktopServices::openUrl(OnTheWeb(url))) {
+        requester.Succeed();
+    } else {
+        Fail(requester, noOpener);
+    }
 #endif
 }
 

@@ -8,7 +8,7 @@ public:
     /// What a desktop opens for a link. It has no store app, so a store's link becomes the store's web page.
     static QUrl OnTheWeb(const QUrl& url);
 
-    void OpenUrl(const QUrl& url) override;
+    void OpenUrl(const QUrl& url, Requester<> requester) override;
     void ShowShareSheet(const QString& text, const QImage& picture, QObject* owner,
                         OnClosed onClosed) override;
 

@@ -1,7 +1,9 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <sys/eventfd.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -20,6 +22,29 @@ void QuitOnTerminationSignals(QObject* owner) {
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, owner);
     QObject::connect(notifier, &QSocketNotifier::activated, owner, [] { QCoreApplication::exit(); });
 }
+
+/// Quits when the window is destroyed from outside, as some tools do, as though it had been closed. Qt's X11
+/// plug-in lets that pass without a word, and the game would run on unseen, keeping every later launch out of
+/// its data folder.
+class QuitWhenDestroyed : public QObject, public QAbstractNativeEventFilter {
+public:
+    QuitWhenDestroyed(const QWindow& window, QObject* owner) : QObject(owner), window(window.winId()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // The high bit only tells that another client sent the event.
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == window)
+            QCoreApplication::exit();
+        return false;
+    }
+
+private:
+    WId window;
+};
 
 void UpdatePause(Stage& stage) {
     stage.SetPaused(stage.Window().windowState() == Qt::WindowMinimized ||
@@ -40,4 +65,5 @@ void ShowOnDesktop(Stage& stage) {
     QuitOnTerminationSignals(&stage);
 
     window.show();
+    new QuitWhenDestroyed(window, &stage);
 }

@@ -7,6 +7,7 @@
 #include "services/links/SupportMail.h"
 #include "services/ranking/RankingManager.h"
 #include "shell/InputGuard.h"
+#include "shell/notices/AlertsManager.h"
 
 namespace {
 
@@ -14,19 +15,25 @@ using namespace SavingData::ExternalLinks;
 
 const PlatformDataSo& Release() { return PlatformDataSo::Release(); }
 
-void Open(const QString& link) { PlatformServices::Current().otherApps->OpenUrl(link); }
-
 } // namespace
 
-void ExternalLinksManager::Button_RateUs() { Open(Release().RateUsLink()); }
+void ExternalLinksManager::OpenLink(const QString& link) {
+    PlatformServices::Current().otherApps->OpenUrl(
+        link, {&Instance(), [] {},
+               [](const QString&) {
+                   AlertsManager::Instance().ShowAlert(AlertType::Information, AlertTitle::LinkNotOpened);
+               }});
+}
 
-void ExternalLinksManager::Button_PrivacyPolicy() { Open(MakerAddresses::PrivacyPolicy); }
+void ExternalLinksManager::Button_RateUs() { OpenLink(Release().RateUsLink()); }
 
-void ExternalLinksManager::Button_TermsAndConditions() { Open(MakerAddresses::TermsAndConditions); }
+void ExternalLinksManager::Button_PrivacyPolicy() { OpenLink(MakerAddresses::PrivacyPolicy); }
+
+void ExternalLinksManager::Button_TermsAndConditions() { OpenLink(MakerAddresses::TermsAndConditions); }
 
 void ExternalLinksManager::Button_UpdateLink() {
     AnalyticsServices::SendEvent("Update", {{"Platform", Release().currentPlatform}});
-    Open(Release().CurrentGameOpenMarketLink());
+    OpenLink(Release().CurrentGameOpenMarketLink());
 }
 
 void ExternalLinksManager::Button_ContactUs() { SupportMail::Send(SupportMail::Contact(), this); }
@@ -36,7 +43,7 @@ void ExternalLinksManager::OpenSecondaryGameLink(SecondaryGame game) {
                                  {{"Game", game},
                                   {"Platform", Release().currentPlatform},
                                   {"OpeningPlace", NavigationManager::Instance().CurrentPageName()}});
-    Open(Release().OpenMarketLink(game));
+    OpenLink(Release().OpenMarketLink(game));
 }
 
 void ExternalLinksManager::DeleteRankingRequest() {
@@ -61,7 +68,7 @@ void ExternalLinksManager::UpdateSocialMediaData(SocialPlatform platform, int re
     if (isFirstVisit) Saves::TrySave(FileName, SocialMediaKey(platform), true, "Cannot save data. ");
 
     AnalyticsServices::SendEvent("SocialMedia", {{"SocialPlatform", platform}});
-    Open(MakerAddresses::SocialPage(platform));
+    OpenLink(MakerAddresses::SocialPage(platform));
     if (isFirstVisit) GrantCoins(rewardValue);
 }
 

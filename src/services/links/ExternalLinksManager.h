@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE void Button_UpdateLink();
     Q_INVOKABLE void Button_ContactUs();
     void OpenSecondaryGameLink(SecondaryGame game);
+    /// Hands the link to the system, and tells the player when nothing there could open it.
+    static void OpenLink(const QString& link);
 
     /// Writes the mail that asks for it, and stops uploading.
     void DeleteRankingRequest();

@@ -6,6 +6,7 @@
 #include "framework/puzzle/GameManager.h"
 #include "framework/services/Localization.h"
 #include "platform/PlatformServices.h"
+#include "services/links/ExternalLinksManager.h"
 #include "services/links/MakerAddresses.h"
 #include "services/ranking/RankingManager.h"
 
@@ -80,7 +81,7 @@ void SupportMail::Send(const Mail& mail, QObject* owner, Action done) {
             RunIfSet(done);
         });
     }
-    OtherApps().OpenUrl("mailto:" + mail.to + "?subject=" + MyEscapeURL(mail.subject) +
-                        "&body=" + MyEscapeURL(mail.body));
+    ExternalLinksManager::OpenLink("mailto:" + mail.to + "?subject=" + MyEscapeURL(mail.subject) +
+                                   "&body=" + MyEscapeURL(mail.body));
     RunIfSet(done);
 }

@@ -9,5 +9,5 @@ NavigationButton {
     width: parent.width
     sideNavButton: true
 
-    RowFace { id: face }
+    RowFace { id: face; inset: Style.padding }
 }

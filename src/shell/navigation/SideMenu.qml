@@ -22,7 +22,7 @@ Item {
         objectName: "sideMenu"
         anchorPreset: AnchorPresets.VertStretchLeft
         pivot: Qt.point(1, 0.5)
-        width: 1180
+        width: 1280
         dimmPanel: shade
         openSideNav: edgeStrip
         closeSideNav: closeStrip
@@ -37,7 +37,8 @@ Item {
                 conformX: false
 
                 Column { id: column; y: 140; width: parent.width }
-                Column { id: footer; anchors { bottom: parent.bottom; bottomMargin: Style.gap } width: parent.width; spacing: Style.gap / 2 }
+                // The footer keeps the margin of the page at both sides.
+                Column { id: footer; anchors { bottom: parent.bottom; bottomMargin: Style.gap } x: Style.padding; width: parent.width - 2 * x; spacing: Style.gap / 2 }
             }
         }
         OpenSideNav {

@@ -5,7 +5,7 @@
 
 SCENE_ENUM(AlertTitle, NoInternetConnection = 2, AdsAreLoading = 5, ThankYou, HintLocked, NoSpinsAvailable,
            IssueReported, UsernameMissing, UsernameTooShort, ProfileUpdated = 13, RewardGranted = 15,
-           ProfileNotSaved);
+           ProfileNotSaved, LinkNotOpened);
 
 SCENE_ENUM(AlertDescription, PleaseTryAgain, ComeBackInFewHours = 3, MinimumThreeCharacters);
 

@@ -16,7 +16,8 @@ AlertsManager {
         UsernameTooShort: qsTrId("alert.usernameTooShort"),
         ProfileUpdated: qsTrId("alert.profileUpdated"),
         RewardGranted: qsTrId("alert.rewardGranted"),
-        ProfileNotSaved: qsTrId("alert.profileNotSaved")
+        ProfileNotSaved: qsTrId("alert.profileNotSaved"),
+        LinkNotOpened: qsTrId("alert.linkNotOpened")
     })
     alertDescriptionGroups: ({
         PleaseTryAgain: qsTrId("alert.pleaseTryAgain"),

@@ -15,5 +15,5 @@ SwitchButton {
     textItem: label
 
     Surface { id: highlight; anchors { fill: parent; margins: 14 } radius: height / 2; color: Style.line }
-    Label { id: label; anchors { fill: parent; margins: 36 } size: 54 }
+    Label { id: label; anchors { fill: parent; leftMargin: 20; rightMargin: 20; topMargin: 14; bottomMargin: 14 } size: 54; wrapsToFit: true; lineHeight: 0.9 }
 }

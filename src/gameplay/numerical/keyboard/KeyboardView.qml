@@ -65,7 +65,7 @@ Keyboard {
             clip: true
             imageRect: clearImage
 
-            SlidingImage { id: clearImage; anchorPreset: AnchorPresets.MiddleLeft; icon: "backspace" }
+            SlidingImage { id: clearImage; anchorPreset: AnchorPresets.MiddleLeft; icon: "cancel" }
         }
         CheckKey {
             id: check
