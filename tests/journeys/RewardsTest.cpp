@@ -443,9 +443,9 @@ TEST_F(Rewards, ARewardWhoseDateCannotBeReadWaitsUntilItCanAndIsNotPaidTwice) {
 
     game.services.store.failingReads = {DailyReward::FileName};
     game.Restart();
-    EXPECT_EQ(ShowPuzzle(), std::nullopt);
+    ASSERT_EQ(ShowPuzzle(), std::nullopt);
     MoveClock(25);
-    EXPECT_EQ(ShowPuzzle(), std::nullopt);
+    ASSERT_EQ(ShowPuzzle(), std::nullopt);
 
     game.services.store.failingReads.clear();
     EXPECT_EQ(ShowPuzzle(), Popup::DailyReward);
