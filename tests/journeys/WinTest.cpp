@@ -288,6 +288,18 @@ TEST_F(DifficultySheet, ALetGoWhileAPageMovesSettlesOpen) {
     EXPECT_EQ(game.CurrentPage(), PageName::Play);
 }
 
+TEST_F(DifficultySheet, ItsCloseCrossNeitherDimsNorClicksUnderTheFingerAndClosesIt) {
+    const QQuickItem* cross = game.Find("closeDifficulty")->childItems().first();
+    game.services.speaker.played.clear();
+    game.Press(game.CenterOf("closeDifficulty"));
+    game.Wait(0.15);
+    EXPECT_EQ(cross->opacity(), 1);
+    game.Release();
+    game.Wait(0.5);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(game.services.speaker.played, IsEmpty());
+}
+
 TEST_F(DifficultySheet, APickWhileItOpensIsIgnoredAndOneWhenOpenStartsThatDifficulty) {
     game.Tap("closeDifficulty");
     ASSERT_FALSE(IsOpen());

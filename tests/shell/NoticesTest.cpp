@@ -80,4 +80,21 @@ TEST_F(Badges, TheMenuButtonSumsTheMenuAndBackArrowsSumEverything) {
     EXPECT_THROW(badges.IncreaseNotifications(BadgeName::Ranking, 1), std::out_of_range);
 }
 
+TEST_F(Badges, OneThatTheSceneShowsStaysWhileCountsRiseAndGoesOnlyWhenOneIsLowered) {
+    game.ShowScene(R"(
+        BadgeManager {}
+        Badge { objectName: "challenges"; badgeName: BadgeName.Challenges; badgePlace: BadgePlace.HomePage }
+        Badge { objectName: "spins"; badgeName: BadgeName.Roulette; badgePlace: BadgePlace.HomePage }
+        Badge { objectName: "back"; badgeName: BadgeName.BackArrow; badgePlace: BadgePlace.BackArrow; visible: true })");
+    BadgeManager& badges = BadgeManager::Instance();
+
+    badges.IncreaseNotifications(BadgeName::Challenges, 0);
+    EXPECT_TRUE(game.IsShown("back")) << "no challenge waits";
+    EXPECT_FALSE(game.IsShown("challenges"));
+    badges.IncreaseNotifications(BadgeName::Roulette, 1);
+    EXPECT_EQ(game.TextOf("back"), "1");
+    badges.DecreaseNotifications(BadgeName::Roulette, 1);
+    EXPECT_FALSE(game.IsShown("back"));
+}
+
 } // namespace
