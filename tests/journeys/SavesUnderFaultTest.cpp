@@ -281,6 +281,31 @@ TEST_F(SavesUnderFault, ARunThatCanReadNoFileWritesOverNoneAndTheNextLaunchFinds
     EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
+TEST_F(SavesUnderFault, WhatALaunchMakesUpForValuesThatItCannotReadTakesNotTheirPlace) {
+    TestGame game;
+    game.Launch();
+    Rename(game, "Ada");
+    game.Quit();
+    const QStringList files{SavingData::UserProfile::UserDataFilename, SavingData::Challenges::FileName};
+    QMap<QString, QByteArray> saved;
+    for (const QString& file : files) saved[file] = game.ReadFile(file);
+
+    // A guest's name for the profile, and new challenges for the slots, stand in for them in this run.
+    game.services.store.failingReads = files;
+    game.Launch();
+    EXPECT_THAT(PlayerProfile::Current().Username().toStdString(), testing::StartsWith("Guest"));
+    game.Tap("challengesTile");
+    game.Tap("backArrow");
+    game.Quit();
+    game.log.Take("Fail to load");
+    EXPECT_GT(game.log.Take(SavingData::Challenges::FileName), 0);
+
+    game.services.store.failingReads.clear();
+    game.Launch();
+    game.Quit();
+    for (const QString& file : files) EXPECT_EQ(game.ReadFile(file), saved[file]) << file.toStdString();
+}
+
 TEST_F(SavesUnderFault, WhatIsChangedWhileTheFilesCannotBeReadMidRunIsSavedOnceTheyCanBe) {
     TestGame game;
     game.Launch();
