@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 
 #include "engine/Basics.h"
 #include "framework/save/Json.h"
