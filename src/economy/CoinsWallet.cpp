@@ -37,8 +37,6 @@ void CoinsWallet::OnCreated() {
     });
 }
 
-void CoinsWallet::Setup() { PayWhatIsOwedFromBefore(); }
-
 // A balance that is damaged or of the wrong type is lost anyway, and the run starts it again. Only one whose
 // file could not be read is still there to come back to.
 void CoinsWallet::LoadCoinsData() {
@@ -51,10 +49,9 @@ void CoinsWallet::LoadCoinsData() {
 void CoinsWallet::ReadSavedBalanceAgain() {
     LoadCoinsData();
     ShowBalance();
-    PayWhatIsOwedFromBefore();
 }
 
-void CoinsWallet::PayWhatIsOwedFromBefore() {
+void CoinsWallet::PayOwedFromBefore() {
     // Until the file can be read, what it owes is not known.
     if (isOwedFromBeforePaid || Saves::IsUnread(FileName, OwedCoinsKey)) return;
     isOwedFromBeforePaid = true;

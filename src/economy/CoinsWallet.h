@@ -21,10 +21,11 @@ public:
     void Owe(int amount);
     /// Pays coins that were owed, `multiplier` times, in the same write that takes them off what is owed.
     void PayOwed(int amount, int multiplier);
+    /// Pays, with its toast, what a run that was ended before it paid owes, once the wallet can read it.
+    void PayOwedFromBefore();
 
 protected:
     void OnCreated() override;
-    void Setup() override;
 
 private:
     void LoadCoinsData();
@@ -33,8 +34,6 @@ private:
     void ReadSavedBalanceAgain();
     void UpdateCoins(int value, int owedChange = 0);
     void ShowBalance();
-    /// What a run that was ended before it paid them owes.
-    void PayWhatIsOwedFromBefore();
 
     int coins = 0;
     int owed = 0;

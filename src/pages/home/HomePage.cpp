@@ -1,5 +1,6 @@
 #include "pages/home/HomePage.h"
 
+#include "economy/CoinsWallet.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/services/AnalyticsServices.h"
 #include "framework/utility/DelayedActions.h"
@@ -31,7 +32,9 @@ void HomePage::Button_Select() {
 
 void HomePage::OnActivated() {
     PageData::OnActivated();
+    // Once Home has come to rest, where the player sees its toast.
     const auto offerUpdate = [] {
+        CoinsWallet::Instance().PayOwedFromBefore();
         if (UpdateManager::Instance().CanShowUpdatePopup()) UpdateManager::Instance().ShowUpdatePopup();
     };
     DelayedActions::DelayUntilFalse(
