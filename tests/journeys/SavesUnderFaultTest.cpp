@@ -433,6 +433,16 @@ TEST_F(SavesUnderFault, ANameThatCanNeitherBeSavedNorKeptIsNotShownAsSaved) {
     Rename(game, "Dora");
     EXPECT_EQ(game.TextOf("toastTitle"), "The profile could not be saved");
     EXPECT_EQ(game.CurrentPage(), PageName::Profile);
+    game.Wait(5);
+    game.Tap("saveProfile");
+    EXPECT_EQ(game.TextOf("toastTitle"), "The profile could not be saved") << "nor at the second try";
+
+    game.services.store.isReadOnly = false;
+    game.Wait(5);
+    game.Tap("saveProfile");
+    EXPECT_EQ(game.TextOf("toastTitle"), "Profile saved");
+    game.Restart();
+    EXPECT_EQ(PlayerProfile::Current().Username(), "Dora");
     game.log.Take("the folder is read-only");
     game.log.Take("Kept to be saved");
 }

@@ -38,8 +38,9 @@ void PlayerProfile::LoadProfile() {
     }
 }
 
+// Saved even when unchanged, should the last try have failed.
 bool PlayerProfile::SaveUsername(const QString& name) {
-    if (std::exchange(username, name) == name) return true;
+    username = name;
     return Saves::TrySave(UserDataFilename, UsernameKey, username);
 }
 
