@@ -49,11 +49,20 @@ QJsonArray Identities(const QJsonValue& list, const QStringList& fields) {
     return identities;
 }
 
+std::optional<double> AsNumber(const QJsonValue& value) {
+    if (value.isDouble()) return value.toDouble();
+    bool isNumber = false;
+    const double number = value.toString().toDouble(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// Numbers by their value, also those that the preferences' file holds as texts; other texts as they sort,
+/// which puts timestamps in the order of time.
 bool IsLarger(const QJsonValue& first, const QJsonValue& second) {
-    if (first.isString() && second.isString() &&
-        !(first.toString().toDouble() || second.toString().toDouble()))
-        return first.toString() > second.toString();
-    return Number(first) > Number(second);
+    const std::optional<double> firstNumber = AsNumber(first);
+    const std::optional<double> secondNumber = AsNumber(second);
+    if (firstNumber && secondNumber) return *firstNumber > *secondNumber;
+    return first.toString() > second.toString();
 }
 
 QJsonObject EntryObject(const QString& id, const QString& file, const Change& change,
@@ -88,8 +97,8 @@ QString NotKept(const SaveError& error, const SaveError& journalError) {
     return QString(error.what()) + ", and it could not be kept either: " + journalError.what();
 }
 
-} // namespace
-
+/// What a kept change makes of the value saved under its key; `before` is the file before the changes of its
+/// run.
 QJsonValue Merged(const QJsonValue& saved, const Change& change, const QJsonArray& removed,
                   const QJsonObject& before) {
     if (change.IsRemoval()) return QJsonValue::Undefined;
@@ -118,8 +127,6 @@ QJsonValue Merged(const QJsonValue& saved, const Change& change, const QJsonArra
     }
     return change.value;
 }
-
-namespace {
 
 /// Journals are numbered in the order of their runs.
 int NumberOf(const QString& journal, const QString& kind) {

@@ -108,7 +108,3 @@ private:
     QSet<std::pair<QString, QString>> unreadKeys;
     QSet<QString> unreadFiles;
 };
-
-/// What a kept change makes of the value saved under its key; `before` is the file before the run's changes.
-QJsonValue Merged(const QJsonValue& saved, const Change& change, const QJsonArray& removed,
-                  const QJsonObject& before);
