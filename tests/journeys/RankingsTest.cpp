@@ -1,7 +1,9 @@
 #include "engine/Scene.h"
+#include "platform/desktop/IniPreferences.h"
 #include "platform/desktop/leaderboards/NakamaLeaderboards.h"
 #include "support/GameTest.h"
 #include "support/NakamaStub.h"
+#include "support/NumericalPlayer.h"
 #include "support/SticksPlayer.h"
 
 namespace {
@@ -295,6 +297,36 @@ TEST_P(SharedRankings, ADeletionRequestHoldsWhileTheRecordOfWhatWasSentCannotBeR
     game.Wait(5);
     EXPECT_THAT(server->requests, IsEmpty());
     game.log.Take("Fail to load");
+}
+
+TEST_P(SharedRankings, ANameOrPointsThatCannotBeReadAreNotSentInPlaceOfThePlayers) {
+    game.RestartWithoutRewardPopups();
+    Rename("Ada", "frog");
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    game.CollectWinCoins();
+    game.Tap("homeButton");
+    game.Wait(5);
+    const QString shown = server->Own().displayName;
+    const int total = server->Own().scores.value("PelloGlobalRanking");
+    ASSERT_EQ(total, 3);
+
+    for (const QString& unreadable :
+         {SavingData::UserProfile::UserDataFilename, QString(IniPreferences::FileName)}) {
+        game.services.store.failingReads = {unreadable};
+        game.Restart();
+        game.StartLevel(PuzzleCategory::Calculation);
+        SolveNumerical(game);
+        game.CollectWinCoins();
+        game.Tap("homeButton");
+        game.Wait(5);
+        EXPECT_EQ(server->Own().displayName, shown) << unreadable.toStdString();
+        // The first of these solves is sent with the points it brings; the second's are not known.
+        EXPECT_EQ(server->Own().scores.value("PelloGlobalRanking"), total + 3) << unreadable.toStdString();
+        game.services.store.failingReads.clear();
+    }
+    game.log.Take("Fail to load");
+    game.log.Take("could not be read");
 }
 
 } // namespace

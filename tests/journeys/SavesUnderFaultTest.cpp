@@ -5,6 +5,7 @@
 #include "framework/player/GameOptions.h"
 #include "framework/player/PlayerProfile.h"
 #include "framework/player/PlayerRecord.h"
+#include "framework/player/StatsDataSo.h"
 #include "framework/puzzle/GameManager.h"
 #include "framework/save/SavingData.h"
 #include "support/CrossMathPlayer.h"
@@ -359,6 +360,37 @@ TEST_F(SavesUnderFault, StatisticsOfARunThatCouldNotReadThemAreAddedToTheSavedOn
     game.Quit();
     game.log.Take("Kept to be saved");
     EXPECT_EQ(solved(), 2);
+    // The run's win is added to the streak, which its record follows.
+    StatsDataSo easy{PuzzleDifficulty::Easy};
+    easy.LoadData();
+    EXPECT_EQ(easy.currentWinStreak, 2);
+    EXPECT_EQ(easy.bestWinStreak, 2);
+}
+
+TEST_F(SavesUnderFault, ALevelWhoseProgressCannotBeReadPaysNothingWhenItIsSolvedAgain) {
+    TestGame game;
+    game.Launch();
+    game.RestartWithoutRewardPopups();
+    SolveALevel(game);
+    const QString coins = game.TextOf("coins");
+    const int points = PlayerRecord::Current().TotalPoints();
+    game.Quit();
+
+    game.services.store.failingReads = {SavingData::Puzzles::LevelDataFilename(PuzzleCategory::Sticks)};
+    game.Launch();
+    game.StartLevel(PuzzleCategory::Sticks);
+    SolveSticks(game);
+    // Played as a level solved before, it goes straight on to the next.
+    EXPECT_EQ(game.CurrentPage(), PageName::Play);
+    EXPECT_EQ(game.TextOf("coins"), coins);
+    game.Quit();
+    game.log.Take("Fail to load");
+
+    game.services.store.failingReads.clear();
+    game.Launch();
+    EXPECT_EQ(game.TextOf("coins"), coins);
+    EXPECT_EQ(PlayerRecord::Current().TotalPoints(), points);
+    EXPECT_EQ(GameManager::Instance().SolvedPuzzlesByCategory(PuzzleCategory::Sticks), 1);
 }
 
 TEST_F(SavesUnderFault, AnOptionSwitchedWhileItsFileCannotBeReadIsSavedOnceItCanBe) {

@@ -24,6 +24,8 @@ QString PlayerProfile::AvatarSprite(int index) {
 void PlayerProfile::LoadProfile() {
     Saves::TryLoad(UserDataFilename, SelectedAvatarIndexKey, avatarIndex);
     Saves::TryLoad(UserDataFilename, UsernameKey, username);
+    isAvatarStandIn = Saves::IsUnread(UserDataFilename, SelectedAvatarIndexKey);
+    isNameStandIn = Saves::IsUnread(UserDataFilename, UsernameKey);
     if (avatarIndex < 0 || avatarIndex >= AvatarsData().size()) avatarIndex = 0;
     // A file edited by hand may hold a name that the field would never have let through.
     if (username.size() > LongestName)
@@ -31,7 +33,7 @@ void PlayerProfile::LoadProfile() {
     if (!username.trimmed().isEmpty()) return;
     const QString guest = "Guest" + QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000));
     // A name that could not be read is still there, and a guest's must not take its place.
-    if (Saves::IsUnread(UserDataFilename, UsernameKey)) {
+    if (isNameStandIn) {
         username = guest;
     } else {
         SaveUsername(guest);
@@ -41,10 +43,12 @@ void PlayerProfile::LoadProfile() {
 // Saved even when unchanged, should the last try have failed.
 bool PlayerProfile::SaveUsername(const QString& name) {
     username = name;
+    isNameStandIn = false;
     return Saves::TrySave(UserDataFilename, UsernameKey, username);
 }
 
 void PlayerProfile::SaveAvatarIndex(int index) {
+    isAvatarStandIn = false;
     if (std::exchange(avatarIndex, index) != index)
         Saves::TrySave(UserDataFilename, SelectedAvatarIndexKey, index);
 }

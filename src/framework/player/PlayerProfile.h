@@ -26,6 +26,9 @@ public:
 
     const QString& Username() const { return username; }
     int AvatarIndex() const { return avatarIndex; }
+    /// False while the name or the avatar could not be read and the player has not chosen another: what the
+    /// game shows then only stands in for them.
+    bool IsKnown() const { return !isNameStandIn && !isAvatarStandIn; }
     QString CurrentAvatarSprite() const { return AvatarSprite(avatarIndex); }
 
 protected:
@@ -38,4 +41,6 @@ protected:
 private:
     int avatarIndex = 0;
     QString username;
+    bool isNameStandIn = false;
+    bool isAvatarStandIn = false;
 };

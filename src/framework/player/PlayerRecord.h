@@ -22,6 +22,7 @@ public:
     }
 
     int TotalPoints() const { return points.TotalPoints(); }
+    bool ArePointsKnown() const { return points.AreKnown(); }
     PointsData GetPointsData() { return points.GetPointsData(); }
 
 protected:

@@ -8,6 +8,7 @@
 using namespace SavingData::Stats;
 
 void Points::LoadPointsData() {
+    isCountingFromZero = Preferences().IsUnread();
     totalPoints = SaneCount(Preferences().GetInt(TotalPointsKey, 0));
     if (totalPoints != 0) {
         dailyPoints = SaneCount(Preferences().GetInt(DailyPointsKey, 0));

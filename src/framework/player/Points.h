@@ -15,6 +15,8 @@ struct PointsData {
 class Points {
 public:
     int TotalPoints() const { return totalPoints; }
+    /// False when the preferences could not be read, so that the points count this run's alone.
+    bool AreKnown() const { return !isCountingFromZero; }
 
     void LoadPointsData();
     void IncreasePoints(int value);
@@ -30,4 +32,5 @@ private:
     int dailyPoints = 0;
     int weeklyPoints = 0;
     QString lastPointsUpdateDate;
+    bool isCountingFromZero = false;
 };

@@ -56,6 +56,8 @@ void StatsDataSo::LoadData() {
         Saves::Guarded("Fail to load data. ",
                        [&] { value = SaneCount(Saves::Load<T>(StatsDataFilename(difficulty), key)); });
     });
+    // A run that could not read the streaks adds its own to the current one, and the record must follow.
+    bestWinStreak = std::max(bestWinStreak, currentWinStreak);
 }
 
 void StatsDataSo::SaveData() const {

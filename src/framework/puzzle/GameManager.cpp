@@ -23,8 +23,10 @@ void GameManager::UpdateSelection(GamePlayType type, std::optional<PuzzleCategor
 
     if (!IsLevelPlay()) {
         puzzleIndex = -1;
-    } else if (const LevelData* levels = LevelsOf(puzzleCategory)) {
-        puzzleIndex = levels->SolvedIndex();
+    } else if (LevelsOf(puzzleCategory)) {
+        LevelData& levels = levelsData.at(puzzleCategory);
+        if (levels.IsUnread()) levels.LoadData();
+        puzzleIndex = levels.SolvedIndex();
     }
 }
 
@@ -63,8 +65,11 @@ bool GameManager::CanContinueGamePlay() const {
     return !IsLevelPlay() || CurrentSolvedPuzzles() < CurrentTotalPuzzles();
 }
 
+// A level whose progress could not be read may have been solved before: its first-solve reward waits for a
+// run that can tell.
 bool GameManager::IsNewPuzzleSelected() const {
-    return !IsLevelPlay() || !LevelsOf(puzzleCategory) || puzzleIndex == CurrentSolvedPuzzles();
+    const LevelData* levels = LevelsOf(puzzleCategory);
+    return !IsLevelPlay() || !levels || (puzzleIndex == levels->SolvedIndex() && !levels->IsUnread());
 }
 
 PuzzlePtr GameManager::EndlessPuzzle() const {

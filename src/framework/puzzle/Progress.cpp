@@ -12,6 +12,10 @@ void LevelData::LoadData() {
     solvedIndex = std::clamp(solvedIndex, 0, totalPuzzles);
 }
 
+bool LevelData::IsUnread() const {
+    return Saves::IsUnread(LevelDataFilename(puzzleCategory), SolvedIndexKey);
+}
+
 void LevelData::PuzzleCompleted(int puzzleIndex) {
     if (puzzleIndex != solvedIndex || IsCompleted()) return;
     ++solvedIndex;

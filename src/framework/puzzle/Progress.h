@@ -14,6 +14,8 @@ public:
     bool IsCompleted() const { return solvedIndex >= totalPuzzles; }
 
     void LoadData();
+    /// Whether the progress could not be read, so that the run counts it from the first level.
+    bool IsUnread() const;
     /// Advances and saves, if this was the next unsolved level.
     void PuzzleCompleted(int puzzleIndex);
 

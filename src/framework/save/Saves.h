@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/Basics.h"
 #include "framework/save/Json.h"
 #include "framework/save/SavingData.h"

@@ -105,6 +105,8 @@ void RankingManager::Login(Action success) {
 }
 
 void RankingManager::UpdateUsername(Action success) {
+    // A name that stands in for one that could not be read is nobody's.
+    if (!PlayerProfile::Current().IsKnown()) return success();
     const QString name = PlayerProfile::Current().Username();
     const int avatar = PlayerProfile::Current().AvatarIndex();
     if (name == sent.username && avatar == sent.avatarIndex) return success();
@@ -119,6 +121,8 @@ void RankingManager::UpdateUsername(Action success) {
 }
 
 void RankingManager::SendScore(Action success) {
+    // Points that count this run's alone would lower the player's scores.
+    if (!PlayerRecord::Current().ArePointsKnown()) return success();
     const PointsData points = PlayerRecord::Current().GetPointsData();
     const QList<Statistic> statistics = StatisticsToSend(points);
     if (statistics.isEmpty()) return success();
