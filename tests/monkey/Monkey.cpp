@@ -73,6 +73,15 @@ void Monkey::Launch() {
         game->services.leaderboards = std::make_unique<NakamaLeaderboards>(
             game->services.web, NakamaServer{QUrl("https://boards.example"), "key"}, game->folder.path());
     game->Launch();
+    WatchForFreeInput();
+}
+
+// One event may hold a transition that ends and another that begins, with free input in between.
+void Monkey::WatchForFreeInput() {
+    lastSeenFree = game->clock.Elapsed();
+    game->afterEachFrame = [this] {
+        if (!IsPageOrPopupAnimating()) lastSeenFree = game->clock.Elapsed();
+    };
 }
 
 void Monkey::Act() {
@@ -185,8 +194,10 @@ void Monkey::PauseAndResume() {
 
 void Monkey::RestartTheGame(bool crash) {
     lastEvent = crash ? "crash and launch" : "quit and launch";
+    game->afterEachFrame = {};
     crash ? game->Kill() : game->Quit();
     game->Launch();
+    WatchForFreeInput();
     // A puzzle or record that the game wrote must read back whole.
     if (game->log.Take(Saves::LoadFailed)) fault = "a save did not read back";
 }
@@ -223,11 +234,9 @@ bool Monkey::Check() {
     }
     const Seconds now = game->clock.Elapsed();
     if (!IsPageOrPopupAnimating()) {
-        lockedSince = -1;
-    } else if (lockedSince < 0) {
-        lockedSince = now;
-    } else if (now - lockedSince > LongestLock) {
-        fault = QString("input has been locked for %1 s").arg(now - lockedSince);
+        lastSeenFree = now;
+    } else if (now - lastSeenFree > LongestLock) {
+        fault = QString("input has been locked for %1 s").arg(now - lastSeenFree);
         return false;
     }
     if (servicesFailFor > 0 && --servicesFailFor == 0) {

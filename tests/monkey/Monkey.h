@@ -23,6 +23,8 @@ public:
 
 private:
     void Launch();
+    /// Notes every frame in which the player could act, for the lock check.
+    void WatchForFreeInput();
     void Act();
     void PlayACategory();
     void SolveThePuzzle();
@@ -52,7 +54,8 @@ private:
     std::optional<TestGame> game;
     QString fault;
     QString lastEvent;
-    Seconds lockedSince = -1;
+    /// When no page or popup was seen moving last, at the end of an event or of any frame within it.
+    Seconds lastSeenFree = 0;
     int servicesFailFor = 0;
     QMap<QString, int> reached;
 };

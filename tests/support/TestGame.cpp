@@ -321,6 +321,7 @@ void TestGame::Digest() {
     QQuickWindowPrivate::get(&game->stage.Window())->polishItems();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (afterEachFrame) afterEachFrame();
 }
 
 void TestGame::SendMouse(QEvent::Type type, QPointF position) {

@@ -133,6 +133,9 @@ public:
     void WriteFile(const QString& file, const QByteArray& content) const;
     QByteArray ReadFile(const QString& file) const;
 
+    /// Runs after each frame that the test lets pass, for a check that must see every one.
+    std::function<void()> afterEachFrame;
+
     LogCapture log;
     QTemporaryDir folder;
     ManualClock clock;
